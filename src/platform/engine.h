@@ -1,0 +1,91 @@
+// The engine: the world and every platform service, stepped one fixed frame at a time.
+//
+// One frame, in this order:
+//   1. clocks advance by 1/60 s of real time (times the time scale for game time)
+//   2. platform events are polled; input state is updated (plus any scripted input)
+//   3. app pause / focus events go to behaviours; taps on own colliders (down, up)
+//   4. pending start steps, then every behaviour's tick in creation order
+//   5. scheduled calls due in game time, then timed sequences that can resume
+//   6. physics in game time: trigger enter / stay / exit (skipped at time scale 0)
+//   7. animators, particles and trails advance; sound sources update
+//   8. cameras draw in depth order; the frame is presented (or kept, headless)
+//   9. end-of-frame waits resume; settings written this frame are committed
+//  10. deferred destroys, then a requested scene load
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/world.h"
+
+namespace tf {
+
+class Input;
+class Physics;
+class Renderer;
+class Audio;
+class SettingsStore;
+
+struct EngineConfig {
+    // Headless: no window, frames rendered off screen at the window size.
+    bool headless = true;
+    // No drawing backend at all (logic tests); screenshots then fail.
+    bool noVideo = false;
+    bool mute = false;
+    int windowWidth = 854;
+    int windowHeight = 480;
+    bool fullscreen = false;
+    bool vsync = true;
+    // Folder of the settings file and log; empty: the per-user data folder.
+    std::string dataDir;
+    // Settings kept in memory only (tests).
+    bool memorySettings = false;
+    uint64_t seed = 0x7a11;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    World& world() { return world_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    Renderer& renderer() { return *renderer_; }
+    Audio& audio() { return *audio_; }
+    SettingsStore& settings() { return *settings_; }
+    const EngineConfig& config() const { return config_; }
+    // The folder where the settings file, the log and saved pictures live.
+    const std::string& dataDir() const { return dataDir_; }
+
+    void RunFrame();
+    void RunFrames(long long n);
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    // Writes the last drawn frame as PNG; false (and an error line) when it cannot.
+    bool SaveScreenshot(const std::string& path);
+    // Windowed runs wait for the next 1/60 s tick; headless runs go as fast as they can.
+    void PaceFrame();
+
+private:
+    void DispatchPointer();
+    EngineConfig config_;
+    std::string dataDir_;
+    World world_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    bool quit_ = false;
+    uint64_t lastTickMs_ = 0;
+    std::weak_ptr<GameObject> pressed_;  // the object that got the pointer down
+};
+
+}  // namespace tf

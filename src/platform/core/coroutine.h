@@ -107,6 +107,9 @@ private:
     std::coroutine_handle<> resumeAt_;
     WaitCondition wait_;
     bool finished_ = false;
+    // A sequence that stops itself (or its own object) ends at its next wait, not mid-step.
+    bool executing_ = false;
+    bool stopRequested_ = false;
 };
 
 // A handle to a started sequence; empty once it has ended or been stopped.

@@ -121,9 +121,14 @@ private:
     friend class World;
     friend class Component;
     void Attach(std::shared_ptr<Component> c);
-    void UpdateActiveInHierarchy(bool parentActive);
-    void CollectActivationChanges(std::vector<Component*>& becameLive, std::vector<Component*>& becameDead);
+    // Recomputes activation below this object and runs the hooks of every component whose
+    // live state changed.
+    void RefreshActivation();
+    void SetWorldRecursive(World* w);
+    void CollectComponents(std::vector<std::shared_ptr<Component>>& out);
     void MarkDestroyed();
+    std::shared_ptr<GameObject> TakeFromParent();
+    void AppendTo(GameObject* parent, std::shared_ptr<GameObject> self);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -131,6 +136,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set once the object is placed in the world
     bool destroyPending_ = false;
+    bool keepOnLoad_ = false;
     GameObject* parent_ = nullptr;  // the parent owns us, so this never dangles
     World* world_ = nullptr;        // nullptr for templates kept outside the scene
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/coroutine.h"
@@ -33,7 +34,8 @@ public:
     GameObject* Instantiate(const GameObject& source, Vec3 worldPos, GameObject* parent = nullptr);
     // Destroyed at the end of the frame; children go with it.
     void Destroy(GameObject* obj);
-    void DestroyImmediate(GameObject* obj);
+    // Destroys every object and template now (engine shutdown).
+    void Clear();
     // Kept when another scene is loaded (roots only, as usual).
     void DontDestroyOnLoad(GameObject* obj);
 
@@ -92,7 +94,7 @@ public:
     bool IsScheduled(const Behaviour& owner, const std::string& method) const;
     void RegisterBehaviour(Behaviour& b);
     size_t pendingScheduledCalls() const { return scheduled_.size(); }
-    size_t runningSequences() const { return sequences_.size(); }
+    size_t runningSequences() const;
 
 private:
     friend class GameObject;
@@ -109,21 +111,21 @@ private:
         double period;
         long long afterFrame;
         bool repeating;
-        uint64_t order;
     };
-    void AddRoot(std::shared_ptr<GameObject> obj);
-    std::shared_ptr<GameObject> DetachFromParent(GameObject* obj);
-    void ApplyActivation(GameObject& top);
-    void FinishCreation(GameObject& top);
-    void AdoptIntoWorld(GameObject& obj);
-    void ResumeWhere(WaitCondition::Kind phase);
+    using CopyMap = std::unordered_map<const Object*, std::shared_ptr<Object>>;
+    static std::shared_ptr<GameObject> CopyTree(const GameObject& src, CopyMap& map);
+    GameObject* Place(const GameObject& source, GameObject* parent, const Vec3* worldPos);
+    void ResumePhase(bool endOfFrame);
     void LoadPendingScene();
+    void DestroyNow(GameObject& obj);
+    void CompactBehaviours();
+    void ReportIfFailed(const Sequence& s);
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
-    std::vector<std::shared_ptr<GameObject>> destroyQueue_;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<Sequence> sequences_;
-    std::vector<Scheduled> scheduled_;
+    std::map<uint64_t, Scheduled> scheduled_;  // keyed by scheduling order
     uint64_t scheduleOrder_ = 0;
     std::map<std::string, std::function<void(GameObject&)>> templateBuilders_;
     std::map<std::string, std::shared_ptr<GameObject>> templates_;

@@ -1,0 +1,46 @@
+#include "platform/core/camera.h"
+
+#include "platform/core/game_object.h"
+
+namespace tf {
+
+namespace {
+struct PixelRect {
+    float x, y, w, h;
+};
+PixelRect Pixels(const Rect& v) {
+    return {v.x * Screen::kWidth, v.y * Screen::kHeight, v.w * Screen::kWidth, v.h * Screen::kHeight};
+}
+}  // namespace
+
+float Camera::aspect() const {
+    PixelRect p = Pixels(viewport);
+    return p.h > 0 ? p.w / p.h : 1.0f;
+}
+
+Vec2 Camera::HalfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+
+Vec3 Camera::ScreenToWorld(Vec2 screen) const {
+    PixelRect p = Pixels(viewport);
+    Vec2 half = HalfExtents();
+    Vec3 c = gameObject() ? gameObject()->position() : Vec3{};
+    float u = p.w > 0 ? (screen.x - p.x) / p.w * 2 - 1 : 0;
+    float v = p.h > 0 ? (screen.y - p.y) / p.h * 2 - 1 : 0;
+    return {c.x + u * half.x, c.y + v * half.y, 0};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world) const {
+    PixelRect p = Pixels(viewport);
+    Vec2 half = HalfExtents();
+    Vec3 c = gameObject() ? gameObject()->position() : Vec3{};
+    float u = half.x != 0 ? (world.x - c.x) / half.x : 0;
+    float v = half.y != 0 ? (world.y - c.y) / half.y : 0;
+    return {p.x + (u + 1) * 0.5f * p.w, p.y + (v + 1) * 0.5f * p.h};
+}
+
+bool Camera::ContainsScreenPoint(Vec2 s) const {
+    PixelRect p = Pixels(viewport);
+    return s.x >= p.x && s.x < p.x + p.w && s.y >= p.y && s.y < p.y + p.h;
+}
+
+}  // namespace tf

@@ -7,6 +7,8 @@ namespace tf {
 class GameTime {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Clocks are sums of frame times; a wait of exactly N frames must not miss by a rounding.
+    static constexpr double kEpsilon = 1e-7;
 
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }

@@ -325,8 +325,8 @@ void World::ResumePhase(bool endOfFrame) {
         if ((c.kind == K::EndOfFrame) != endOfFrame || frame <= c.afterFrame) continue;
         bool ready = true;
         switch (c.kind) {
-            case K::GameSeconds: ready = time_.timeScale() > 0 && time_.time() >= c.until; break;
-            case K::RealSeconds: ready = time_.realtimeSinceStartup() >= c.until; break;
+            case K::GameSeconds: ready = time_.timeScale() > 0 && time_.time() + GameTime::kEpsilon >= c.until; break;
+            case K::RealSeconds: ready = time_.realtimeSinceStartup() + GameTime::kEpsilon >= c.until; break;
             case K::Until: ready = c.predicate && c.predicate(); break;
             default: break;
         }
@@ -374,7 +374,7 @@ bool World::IsScheduled(const Behaviour& owner, const std::string& method) const
 
 void World::RunScheduledCalls() {
     if (time_.timeScale() <= 0 || scheduled_.empty()) return;
-    const double now = time_.time();
+    const double now = time_.time() + GameTime::kEpsilon;
     const long long frame = time_.frameCount();
     // Calls due this frame, earliest first; those scheduled by the calls wait for a later frame.
     std::vector<std::pair<double, uint64_t>> due;

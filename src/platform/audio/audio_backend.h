@@ -1,0 +1,33 @@
+// Where sound actually goes. The engine side (AudioSource, Audio) decides what plays and for how
+// long; a backend only mirrors that, so swapping it never changes game state.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+
+namespace tf {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual bool audible() const = 0;
+    // Starts `clip` from its beginning on a channel of its own; -1 when nothing can play it.
+    virtual int Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) = 0;
+    virtual void SetVolume(int channel, float volume) = 0;
+    virtual void Stop(int channel) = 0;
+};
+
+// Plays nothing: muted runs, and machines without an audio device.
+class SilentBackend final : public AudioBackend {
+public:
+    bool audible() const override { return false; }
+    int Play(const std::shared_ptr<const AudioClip>&, bool, float) override { return -1; }
+    void SetVolume(int, float) override {}
+    void Stop(int) override {}
+};
+
+// SDL_mixer on the default device, or nullptr (after one warning) when there is none.
+std::unique_ptr<AudioBackend> OpenMixerBackend();
+
+}  // namespace tf

@@ -1,0 +1,158 @@
+#include "platform/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/audio/audio.h"
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
+#include "platform/settings/settings_store.h"
+
+namespace tf {
+
+namespace {
+Engine* g_engine = nullptr;
+
+std::string PrepareDataDir(const std::string& wanted) {
+    if (wanted.empty()) return DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(wanted, ec);
+    if (ec) log::Error("cannot create the data folder " + wanted + ": " + ec.message());
+    return wanted.back() == '/' ? wanted : wanted + "/";
+}
+
+RendererConfig RendererConfigFor(const EngineConfig& c) {
+    RendererConfig r;
+    r.mode = c.noVideo ? RendererConfig::Mode::None
+                       : (c.headless ? RendererConfig::Mode::Headless : RendererConfig::Mode::Window);
+    r.width = c.windowWidth;
+    r.height = c.windowHeight;
+    r.fullscreen = c.fullscreen;
+    r.vsync = c.vsync;
+    return r;
+}
+}  // namespace
+
+Engine& Engine::Current() { return *g_engine; }
+Engine* Engine::CurrentOrNull() { return g_engine; }
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    g_engine = this;
+    SetCurrentWorld(&world_);
+    world_.random().Seed(config_.seed);
+    if (config_.memorySettings) {
+        settings_ = MakeMemorySettings();
+    } else {
+        dataDir_ = PrepareDataDir(config_.dataDir);
+        log::SetFile(dataDir_ + "tallowfort.log");
+        settings_ = OpenFileSettings(dataDir_ + "settings.db");
+    }
+    SettingsStore::SetCurrent(settings_.get());
+    input_ = std::make_unique<Input>();
+    physics_ = std::make_unique<Physics>(world_);
+    renderer_ = std::make_unique<Renderer>(world_, RendererConfigFor(config_));
+    audio_ = std::make_unique<Audio>(config_.mute);
+}
+
+Engine::~Engine() {
+    // Objects first, while the services they registered with still exist.
+    world_.Clear();
+    settings_->Flush();
+    audio_.reset();
+    renderer_.reset();
+    physics_.reset();
+    input_.reset();
+    SettingsStore::SetCurrent(nullptr);
+    settings_.reset();
+    if (!config_.memorySettings) log::SetFile("");
+    if (g_engine == this) g_engine = nullptr;
+}
+
+void Engine::RunFrame() {
+    world_.BeginFrame(GameTime::kFrameSeconds);
+    const GameTime& t = world_.time();
+
+    std::vector<PlatformEvent> events;
+    renderer_->PollEvents(events);
+    input_->BeginFrame(t.frameCount(), events);
+    for (const PlatformEvent& e : input_->events()) {
+        switch (e.type) {
+            case PlatformEvent::Type::AppPause: world_.BroadcastApplicationPause(true); break;
+            case PlatformEvent::Type::AppResume: world_.BroadcastApplicationPause(false); break;
+            case PlatformEvent::Type::FocusLost: world_.BroadcastApplicationFocus(false); break;
+            case PlatformEvent::Type::FocusGained: world_.BroadcastApplicationFocus(true); break;
+            case PlatformEvent::Type::Quit: quit_ = true; break;
+            default: break;
+        }
+    }
+    DispatchPointer();
+
+    world_.RunStartsAndUpdates();
+    world_.RunScheduledCalls();
+    world_.ResumeSequences();
+    physics_->Step(t.deltaTime());
+    renderer_->Animate(t.deltaTime(), t.unscaledDeltaTime());
+    audio_->Update(t.unscaledDeltaTime());
+    renderer_->Render();
+    world_.ResumeEndOfFrame();
+    settings_->Flush();
+    world_.EndFrame();
+}
+
+void Engine::RunFrames(long long n) {
+    for (long long i = 0; i < n && !quit_; ++i) RunFrame();
+}
+
+namespace {
+void SendToBehaviours(GameObject& obj, bool down) {
+    for (auto& c : std::vector<std::shared_ptr<Component>>(obj.components())) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->IsActiveAndEnabled()) continue;
+        if (down)
+            b->OnPointerDown();
+        else
+            b->OnPointerUp();
+    }
+}
+}  // namespace
+
+// Taps on an object's own collider: the top-most camera under the pointer that hits something
+// gets the press; the release goes to whatever got the press, wherever the pointer is then.
+void Engine::DispatchPointer() {
+    if (input_->GetMouseButtonDown()) {
+        std::vector<Camera*> cams = world_.FindObjectsOfType<Camera>();
+        std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+        Vec2 p = input_->mousePosition();
+        for (Camera* cam : cams) {
+            if (!cam->ContainsScreenPoint(p)) continue;
+            if (Collider2D* hit = physics_->Pick(*cam, p)) {
+                GameObject* obj = hit->gameObject();
+                pressed_ = std::static_pointer_cast<GameObject>(obj->shared_from_this());
+                SendToBehaviours(*obj, true);
+                break;
+            }
+        }
+    }
+    if (input_->GetMouseButtonUp()) {
+        if (auto obj = pressed_.lock(); obj && obj->activeInHierarchy()) SendToBehaviours(*obj, false);
+        pressed_.reset();
+    }
+}
+
+bool Engine::SaveScreenshot(const std::string& path) { return renderer_->SavePng(path); }
+
+void Engine::PaceFrame() {
+    if (config_.headless) return;
+    // With vsync the present already waits; this keeps 60 Hz on displays that do not.
+    const uint64_t frameMs = 1000 / 60;
+    uint64_t now = SDL_GetTicks64();
+    if (lastTickMs_ != 0 && now < lastTickMs_ + frameMs) SDL_Delay(static_cast<uint32_t>(lastTickMs_ + frameMs - now));
+    lastTickMs_ = SDL_GetTicks64();
+}
+
+}  // namespace tf

@@ -1,0 +1,62 @@
+// Sprays of small pictures: sparks, smoke, confetti. Particles live in world space (they stay
+// where they were emitted when the object moves) and advance on game time. Directions and
+// speeds come from the world's Random, so a seeded run repeats exactly.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/curve.h"
+#include "platform/render/drawable.h"
+#include "platform/render/picture.h"
+
+namespace tf {
+
+struct Particle {
+    Vec2 position{};
+    Vec2 velocity{};
+    float age = 0;
+};
+
+class ParticleSystem : public ComponentT<ParticleSystem, Drawable> {
+public:
+    std::shared_ptr<const Picture> picture;  // none: a soft round dot
+    int burstCount = 0;                      // emitted at once by Play
+    float emissionRate = 10;                 // a second, while emitting
+    float duration = 0;                      // seconds of emission after Play; 0: until Stop
+    float lifetime = 1;                      // seconds
+    float startSpeedMin = 1;                 // world units a second
+    float startSpeedMax = 2;
+    float startSize = 0.1f;              // world units across
+    std::vector<Keyframe> sizeOverLife;  // size multiplier by age, 0..1 of the lifetime; none: 1
+    std::vector<ColorKey> colorOverLife; // by age, 0..1 of the lifetime; none: white
+    Vec2 gravity{};                      // world units a second, a second
+    float direction = 90;                // degrees, turned with the object
+    float spread = 360;                  // degrees around `direction`
+    int maxParticles = 500;
+    bool playOnActivation = true;  // restarts (cleared) whenever it becomes live
+
+    // Emits the burst and starts emitting; does nothing while already playing.
+    void Play();
+    // Stops emitting; particles already out live their lives.
+    void Stop();
+    void Clear() { particles_.clear(); }
+    void Emit(int count);
+    // From Play until Stop, or until the duration has passed and the last particle has died.
+    bool isPlaying() const { return playing_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // Moves the system on by `dt` seconds (the renderer does this every frame).
+    void Simulate(float dt);
+    void Draw(DrawTarget& target) const override;
+    void OnLiveChanged(bool live) override;
+
+private:
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float elapsed_ = 0;
+    float owed_ = 0;  // fraction of a particle carried to the next frame
+};
+
+}  // namespace tf

@@ -1,0 +1,44 @@
+// A fading band behind a moving object (missiles, fast enemies). It records the object's
+// world positions as it moves and forgets each one `time` seconds (game time) later. It
+// forgets everything when it stops being live, so a pooled missile sent out again starts
+// clean instead of drawing a streak from where it last died.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/drawable.h"
+
+namespace tf {
+
+class TrailRenderer : public ComponentT<TrailRenderer, Drawable> {
+public:
+    float time = 0.5f;            // seconds a recorded point lasts
+    float startWidth = 0.1f;      // world units, at the object
+    float endWidth = 0;           // at the oldest point
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0);
+    float minVertexDistance = 0.05f;  // world units between recorded points
+
+    void Clear();
+    int positionCount() const { return static_cast<int>(points_.size()); }
+    // Oldest first; the last one follows the object.
+    Vec2 GetPosition(int i) const { return points_[i].position; }
+
+    // Ages the points and records where the object is now (the renderer does this every frame).
+    void Advance(float dt);
+    void Draw(DrawTarget& target) const override;
+    void OnLiveChanged(bool live) override;
+
+private:
+    struct Point {
+        Vec2 position;
+        float age;
+    };
+    void BuildBand();
+
+    std::vector<Point> points_;
+    std::vector<Vec2> band_;  // drawn geometry, rebuilt whenever the points change
+    std::vector<Color> bandColors_;
+};
+
+}  // namespace tf

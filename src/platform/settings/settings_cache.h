@@ -1,0 +1,74 @@
+// The in-memory side that every settings store shares: reads are served from the cache, writes
+// update it and mark their key dirty, and Flush hands all changes to a backend in one go.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "platform/settings/settings_store.h"
+
+namespace tf {
+
+using SettingValue = std::variant<int, float, std::string>;
+using SettingsMap = std::unordered_map<std::string, SettingValue>;
+
+// One key's change since the last commit; value is null when the key was deleted.
+struct SettingChange {
+    const std::string* key;
+    const SettingValue* value;
+};
+
+// Where the cache's changes are made durable.
+class SettingsBackend {
+public:
+    virtual ~SettingsBackend() = default;
+    // Applies every change, or none: clearFirst removes all stored keys before the changes.
+    // Returns false when nothing was written; the backend reports why.
+    virtual bool Commit(bool clearFirst, const std::vector<SettingChange>& changes) = 0;
+};
+
+class CachedSettings final : public SettingsStore {
+public:
+    // Without a backend the settings live in memory only.
+    CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend);
+    // Flushes, so a normal close loses nothing even between frames.
+    ~CachedSettings() override;
+    CachedSettings(const CachedSettings&) = delete;
+    CachedSettings& operator=(const CachedSettings&) = delete;
+
+    int GetInt(const std::string& key, int def = 0) const override { return Get(key, def); }
+    float GetFloat(const std::string& key, float def = 0) const override { return Get(key, def); }
+    std::string GetString(const std::string& key, const std::string& def = "") const override {
+        return Get(key, def);
+    }
+    void SetInt(const std::string& key, int value) override { Set(key, value); }
+    void SetFloat(const std::string& key, float value) override { Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void Flush() override;
+
+private:
+    template <class T>
+    T Get(const std::string& key, const T& def) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return def;
+        const T* value = std::get_if<T>(&it->second);
+        return value ? *value : def;
+    }
+    void Set(const std::string& key, SettingValue value);
+
+    SettingsMap values_;
+    // Keys written or deleted since the last commit; a deleted key is dirty but not in values_.
+    std::unordered_set<std::string> dirty_;
+    // DeleteAll since the last commit: the backend drops everything before the dirty keys.
+    bool cleared_ = false;
+    std::unique_ptr<SettingsBackend> backend_;
+};
+
+}  // namespace tf

@@ -1,0 +1,181 @@
+#include "platform/settings/sqlite_settings_file.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace tf {
+
+namespace {
+
+// WITHOUT ROWID: the key is the only index, so an upsert touches one b-tree.
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kExpectedColumns = "key, type, value";
+
+void Exec(sqlite3* db, const char* sql) { CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+
+// The first column of the first row ("" when there is none).
+std::string QueryText(sqlite3* db, const char* sql) {
+    SqliteStatement statement(db, sql);
+    std::string first;
+    if (statement.Step()) {
+        first = statement.ColumnText(0);
+        statement.Run();
+    }
+    return first;
+}
+
+const char* StorageName(int sqliteType) {
+    switch (sqliteType) {
+        case SQLITE_INTEGER: return "an integer";
+        case SQLITE_FLOAT: return "a real";
+        case SQLITE_TEXT: return "a text";
+        case SQLITE_BLOB: return "a blob";
+        default: return "a null";
+    }
+}
+
+// The value of a row (key, type, value), if its type names one of ours and the value fits it.
+std::optional<SettingValue> Decode(const SqliteStatement& row) {
+    std::string_view type = row.ColumnText(1);
+    int storage = row.ColumnType(2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        int64_t v = row.ColumnInt(2);
+        if (v >= INT_MIN && v <= INT_MAX) return SettingValue(static_cast<int>(v));
+    } else if (type == "float") {
+        // SQLite keeps no NaN: binding one stores NULL.
+        if (storage == SQLITE_NULL) return SettingValue(std::numeric_limits<float>::quiet_NaN());
+        double v = row.ColumnDouble(2);
+        if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) && !(std::isfinite(v) && std::fabs(v) > FLT_MAX))
+            return SettingValue(static_cast<float>(v));
+    } else if (type == "string" && storage == SQLITE_TEXT) {
+        return SettingValue(std::string(row.ColumnText(2)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SqliteSettingsFile::Opened SqliteSettingsFile::Open(const std::string& path) {
+    std::unique_ptr<SqliteSettingsFile> file(new SqliteSettingsFile(path));
+    try {
+        SettingsMap values = file->Setup();
+        return {Status::Ok, "", std::move(file), std::move(values)};
+    } catch (const SqliteError& e) {
+        bool corrupt = e.code() == SQLITE_CORRUPT || e.code() == SQLITE_NOTADB;
+        return {corrupt ? Status::Corrupt : Status::Unavailable, e.what(), nullptr, {}};
+    }
+}
+
+SettingsMap SqliteSettingsFile::Setup() {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(raw);  // a handle comes back even when the open fails
+    CheckSqlite(raw, rc);
+    if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file is read-only");
+    // Judged before anything is written, so a file set aside is exactly the file that was found.
+    CheckIntegrity();
+    bool hasTable = CheckTable();
+    // WAL with synchronous=NORMAL: a commit is one append to the log without an fsync, and it
+    // survives the process being killed (only a power cut may lose the last few frames).
+    std::string mode = QueryText(raw, "PRAGMA journal_mode = WAL");
+    if (mode != "wal") throw SqliteError(SQLITE_CANTOPEN, "cannot use write-ahead logging (journal mode " + mode + ")");
+    Exec(raw, "PRAGMA synchronous = NORMAL");
+    if (!hasTable) Exec(raw, kCreateTable);
+    begin_ = SqliteStatement(raw, "BEGIN IMMEDIATE");
+    commit_ = SqliteStatement(raw, "COMMIT");
+    upsert_ = SqliteStatement(raw,
+                              "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    delete_ = SqliteStatement(raw, "DELETE FROM settings WHERE key = ?1");
+    deleteAll_ = SqliteStatement(raw, "DELETE FROM settings");
+    return ReadAll();
+}
+
+void SqliteSettingsFile::CheckIntegrity() {
+    std::string verdict = QueryText(db_.get(), "PRAGMA quick_check");
+    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
+}
+
+bool SqliteSettingsFile::CheckTable() {
+    SqliteStatement columns(db_.get(), "SELECT name, pk FROM pragma_table_info('settings')");
+    std::string found;
+    bool keyed = false;
+    while (columns.Step()) {
+        std::string_view name = columns.ColumnText(0);
+        if (!found.empty()) found += ", ";
+        found += name;
+        if (name == "key" && columns.ColumnInt(1) == 1) keyed = true;
+    }
+    if (found.empty()) return false;
+    if (found != kExpectedColumns || !keyed)
+        throw SqliteError(SQLITE_CORRUPT, "the settings table has the columns (" + found + ") instead of (" +
+                                              kExpectedColumns + ") keyed by key");
+    return true;
+}
+
+SettingsMap SqliteSettingsFile::ReadAll() {
+    SettingsMap values;
+    SqliteStatement rows(db_.get(), "SELECT key, type, value FROM settings");
+    while (rows.Step()) {
+        std::string key(rows.ColumnText(0));
+        if (auto value = Decode(rows)) {
+            values.emplace(std::move(key), std::move(*value));
+            continue;
+        }
+        // Left in the file untouched: a later version of the game may know what it means.
+        log::Warning("settings file " + path_ + ": ignoring key '" + key + "' of type '" +
+                     std::string(rows.ColumnText(1)) + "' holding " + StorageName(rows.ColumnType(2)) + " value");
+    }
+    return values;
+}
+
+void SqliteSettingsFile::Write(const std::string& key, const SettingValue& value) {
+    upsert_.BindText(1, key);
+    if (auto i = std::get_if<int>(&value)) {
+        upsert_.BindText(2, "int");
+        upsert_.BindInt(3, *i);
+    } else if (auto f = std::get_if<float>(&value)) {
+        upsert_.BindText(2, "float");
+        upsert_.BindDouble(3, *f);  // every float is exactly a double, so it reads back bit for bit
+    } else {
+        upsert_.BindText(2, "string");
+        upsert_.BindText(3, std::get<std::string>(value));
+    }
+    upsert_.Run();
+}
+
+bool SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange>& changes) {
+    try {
+        begin_.Run();
+        if (clearFirst) deleteAll_.Run();
+        for (const SettingChange& change : changes) {
+            if (change.value) {
+                Write(*change.key, *change.value);
+            } else {
+                delete_.BindText(1, *change.key);
+                delete_.Run();
+            }
+        }
+        commit_.Run();
+        return true;
+    } catch (const SqliteError& e) {
+        if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        ReportFailure(e);
+        return false;
+    }
+}
+
+void SqliteSettingsFile::ReportFailure(const SqliteError& error) {
+    if (!reportedFailures_.insert(error.code()).second) return;
+    log::Error("cannot save settings to " + path_ + ": " + error.what() +
+               " (retrying every frame; further errors of this kind are not logged)");
+}
+
+}  // namespace tf

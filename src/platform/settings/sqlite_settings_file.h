@@ -1,0 +1,48 @@
+// The settings table of an SQLite file: opened, checked and read once, then written by Commit.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/settings/settings_cache.h"
+#include "platform/settings/sqlite_statement.h"
+
+namespace tf {
+
+class SqliteSettingsFile final : public SettingsBackend {
+public:
+    enum class Status {
+        Ok,
+        Corrupt,      // not a settings database: worth moving aside and starting over
+        Unavailable,  // cannot be opened or written here (permissions, locks, I/O)
+    };
+    struct Opened {
+        Status status = Status::Ok;
+        std::string problem;  // why it is not Ok
+        std::unique_ptr<SqliteSettingsFile> file;
+        SettingsMap values;
+    };
+    // Creates the file when missing.
+    static Opened Open(const std::string& path);
+
+    bool Commit(bool clearFirst, const std::vector<SettingChange>& changes) override;
+
+private:
+    explicit SqliteSettingsFile(std::string path) : path_(std::move(path)) {}
+    SettingsMap Setup();
+    void CheckIntegrity();
+    // Whether the settings table exists; throws when one exists with the wrong shape.
+    bool CheckTable();
+    SettingsMap ReadAll();
+    void Write(const std::string& key, const SettingValue& value);
+    void ReportFailure(const SqliteError& error);
+
+    std::string path_;
+    SqliteDb db_;  // declared first: the statements are finalized before the connection closes
+    SqliteStatement begin_, commit_, upsert_, delete_, deleteAll_;
+    std::set<int> reportedFailures_;  // a failing disk would otherwise log every frame
+};
+
+}  // namespace tf

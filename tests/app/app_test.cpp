@@ -1,0 +1,125 @@
+// Whole-program checks: the tallowfort executable run as a player or a script would run it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status;
+    std::string output;
+};
+
+Run Tallowfort(const std::string& args) {
+    std::string cmd = std::string(TF_TALLOWFORT_EXE) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    int rc = p ? pclose(p) : -1;
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tallowfort-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Dir() const { return dir.string(); }
+    fs::path dir;
+};
+
+// Distinct colours in a PNG (0 if it cannot be read).
+size_t DistinctColours(const fs::path& png) {
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return 0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    std::set<uint32_t> seen;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            seen.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
+    SDL_FreeSurface(s);
+    return seen.size();
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(AppTest, HeadlessRunWritesAPictureAndASettingsFile) {
+    Run r = Tallowfort("--headless --frames 120 --mute --screenshot " + Dir() + "/out.png --data-dir " + Dir() + "/data");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_GT(DistinctColours(dir / "out.png"), 8u) << "the frame must not be blank";
+    EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
+}
+
+TEST_F(AppTest, SeededHeadlessRunsRepeatExactly) {
+    for (const char* name : {"a", "b"}) {
+        Run r = Tallowfort("--headless --frames 90 --mute --seed 7 --screenshot " + Dir() + "/" + name +
+                           ".png --data-dir " + Dir() + "/" + name);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    EXPECT_EQ(Slurp(dir / "a.png"), Slurp(dir / "b.png"));
+}
+
+TEST_F(AppTest, WindowedRunWritesAPicture) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs these under Xvfb)";
+    Run r = Tallowfort("--frames 60 --mute --window 1280x720 --screenshot " + Dir() + "/win.png --data-dir " + Dir());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_GT(DistinctColours(dir / "win.png"), 8u);
+}
+
+TEST_F(AppTest, BadCommandLinesExitWithTwoNamingTheProblem) {
+    struct Case {
+        const char* args;
+        const char* named;
+    };
+    for (Case c : {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
+                   Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
+                   Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}}) {
+        Run r = Tallowfort(std::string("--headless ") + c.args);
+        EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << c.args << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
+    }
+}
+
+TEST_F(AppTest, HelpAndVersion) {
+    Run help = Tallowfort("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* opt : {"--headless", "--frames", "--seed", "--data-dir", "--screenshot", "--window",
+                            "--fullscreen", "--mute", "--version"})
+        EXPECT_NE(help.output.find(opt), std::string::npos) << opt;
+    Run version = Tallowfort("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.output.find("Tallowfort 2"), std::string::npos);
+}
+
+TEST_F(AppTest, CorruptSettingsFileIsSetAsideAndTheGameRuns) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.db") << "this is not a database at all";
+    Run r = Tallowfort("--headless --frames 10 --mute --data-dir " + Dir() + "/data");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("settings.db"), std::string::npos) << "a clear line names the file";
+    EXPECT_TRUE(fs::exists(dir / "data" / "settings.db.corrupt-1"));
+}
+
+}  // namespace

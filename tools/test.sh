@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the sanitizer build and runs every test: the unit tests and
+# the whole-program checks (headless runs, the command line, a windowed run under Xvfb).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh debug
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+cd build/debug-asan
+# One virtual display for the windowed checks; the other tests do not need it.
+exec xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j"$(nproc)"

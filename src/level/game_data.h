@@ -8,6 +8,7 @@
 #include "level/information_enemy.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/render/text_renderer.h"
 
 namespace tf {
 
@@ -22,7 +23,7 @@ class GameData {
     GameData() = delete;
 
     // The line of the information board that is highlighted; empty once that scene is gone.
-    static inline Handle<GameObject> tex_ObjChoosedInfor;
+    static inline Handle<TextRenderer> tex_ObjChoosedInfor;
     // While true the Menu scene shows the bonus-map marker.
     static inline bool isBonus = true;
     // Gcoin and money multiplier of the current play: 1 ordinary, 2 bonus map, other values a

@@ -1,7 +1,7 @@
 // Every key the game keeps in the settings store, with the value it reads when absent.
 //
-// The spellings ("SetMapTargetttt", "FireCrackerrrr", "CheckBugSound111"...) are what players'
-// devices already hold; correcting one would silently reset that piece of progress.
+// The spellings ("SetMapTargetttt", "FireCrackerrrr", "CheckBugSound111"...) are fixed for good:
+// correcting one would silently reset that piece of every player's progress.
 // Per-difficulty keys take the difficulty factor L (GameData::levelGcoin: 1 normal, 2 hard,
 // 3 very hard); normal uses the bare key.
 #pragma once

@@ -20,8 +20,14 @@ inline PlatformEvent Ev(Type type, Vec2 pos = {}, int finger = 0) {
     return e;
 }
 
+inline std::vector<Type> EventTypes(const Input& in) {
+    std::vector<Type> out;
+    for (const PlatformEvent& e : in.events()) out.push_back(e.type);
+    return out;
+}
+
 class InputFixture : public ::testing::Test {
-protected:
+  protected:
     // Runs the next frame with these polled events.
     void Step(const std::vector<PlatformEvent>& polled = {}) { input.BeginFrame(++frame, polled); }
     void StepTo(long long target) {

@@ -11,7 +11,8 @@ namespace {
 using KeysTest = InputFixture;
 
 std::string BackState(const Input& in) {
-    return std::string(in.GetBackDown() ? "D" : "_") + (in.GetBack() ? "H" : "_") + (in.GetBackUp() ? "U" : "_");
+    return std::string(in.GetBackDown() ? "D" : "_") + (in.GetBack() ? "H" : "_") +
+           (in.GetBackUp() ? "U" : "_");
 }
 
 TEST_F(KeysTest, BackPressedAndReleasedInOneFrameIsSeenOverTwo) {
@@ -66,9 +67,9 @@ TEST_F(KeysTest, WheelAddsUpWithinAFrame) {
 
 TEST_F(KeysTest, LifecycleEventsInOrderForOneFrame) {
     Step({Ev(Type::FocusLost), Ev(Type::AppPause), Ev(Type::PointerMove, {1, 1}), Ev(Type::Quit)});
-    EXPECT_EQ(input.events(), (std::vector<LifecycleEvent>{Type::FocusLost, Type::AppPause, Type::Quit}));
+    EXPECT_EQ(EventTypes(input), (std::vector<Type>{Type::FocusLost, Type::AppPause, Type::Quit}));
     Step();
-    EXPECT_TRUE(input.events().empty());
+    EXPECT_TRUE(EventTypes(input).empty());
 }
 
 TEST(InputCurrent, FollowsTheLiveInstance) {

@@ -10,6 +10,7 @@ struct PointerCase {
     const char* name;
     std::vector<std::vector<Type>> frames;  // pointer events polled in each frame
     std::vector<std::string> expected;      // PointerState() after each frame
+    friend void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PointerTimeline : public InputFixture, public ::testing::WithParamInterface<PointerCase> {};
@@ -30,12 +31,13 @@ constexpr Type U = Type::PointerUp;
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, PointerTimeline,
-    ::testing::Values(PointerCase{"PressHoldRelease", {{D}, {}, {U}, {}}, {"DH_", "_H_", "__U", "___"}},
-                      PointerCase{"TapInsideOneFrame", {{D, U}, {}, {}}, {"DH_", "__U", "___"}},
-                      PointerCase{"ReleaseAndPressInOneFrame", {{D}, {U, D}, {}, {}}, {"DH_", "__U", "DH_", "_H_"}},
-                      PointerCase{"TwoTapsInOneFrame", {{D, U, D, U}, {}, {}, {}}, {"DH_", "__U", "DH_", "__U"}},
-                      PointerCase{"ReleaseWithoutPress", {{U}, {}}, {"___", "___"}},
-                      PointerCase{"RepeatedPressWhileHeld", {{D}, {D}, {U}}, {"DH_", "_H_", "__U"}}),
+    ::testing::Values(
+        PointerCase{"PressHoldRelease", {{D}, {}, {U}, {}}, {"DH_", "_H_", "__U", "___"}},
+        PointerCase{"TapInsideOneFrame", {{D, U}, {}, {}}, {"DH_", "__U", "___"}},
+        PointerCase{"ReleaseAndPressInOneFrame", {{D}, {U, D}, {}, {}}, {"DH_", "__U", "DH_", "_H_"}},
+        PointerCase{"TwoTapsInOneFrame", {{D, U, D, U}, {}, {}, {}}, {"DH_", "__U", "DH_", "__U"}},
+        PointerCase{"ReleaseWithoutPress", {{U}, {}}, {"___", "___"}},
+        PointerCase{"RepeatedPressWhileHeld", {{D}, {D}, {U}}, {"DH_", "_H_", "__U"}}),
     [](const ::testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
 
 using PointerTest = InputFixture;

@@ -24,8 +24,8 @@ TEST_F(ScriptTest, DragVisitsEveryStepWhileHeld) {
     StepTo(9);
     EXPECT_EQ(PointerState(), "___");
     const std::vector<std::pair<Vec2, std::string>> expected = {
-        {{0, 0}, "DH_"},    {{25, 10}, "_H_"}, {{50, 20}, "_H_"},
-        {{75, 30}, "_H_"},  {{100, 40}, "_H_"}, {{100, 40}, "__U"},
+        {{0, 0}, "DH_"},   {{25, 10}, "_H_"},  {{50, 20}, "_H_"},
+        {{75, 30}, "_H_"}, {{100, 40}, "_H_"}, {{100, 40}, "__U"},
     };
     for (size_t k = 0; k < expected.size(); ++k) {
         Step();
@@ -75,9 +75,9 @@ TEST_F(ScriptTest, EventsAreSortedByFrameAndKeepTheirOrderWithinAFrame) {
     input.SetScript(script);
     StepTo(2);
     EXPECT_TRUE(input.GetKeyDown("P"));
-    EXPECT_EQ(input.events(), (std::vector<LifecycleEvent>{Type::FocusLost}));
+    EXPECT_EQ(EventTypes(input), (std::vector<Type>{Type::FocusLost}));
     StepTo(5);
-    EXPECT_EQ(input.events(), (std::vector<LifecycleEvent>{Type::Quit, Type::AppPause, Type::AppResume}));
+    EXPECT_EQ(EventTypes(input), (std::vector<Type>{Type::Quit, Type::AppPause, Type::AppResume}));
 }
 
 TEST_F(ScriptTest, EventsForFramesAlreadyPastArriveOnTheNextFrame) {

@@ -19,7 +19,10 @@ TEST_F(TouchTest, PhasesAndDeltasOverALife) {
         {{Ev(Type::TouchMove, {15, 10}, 2)}, TouchPhase::Moved, {15, 10}, {5, 0}},
         {{}, TouchPhase::Stationary, {15, 10}, {0, 0}},
         {{Ev(Type::TouchMove, {15, 10}, 2)}, TouchPhase::Stationary, {15, 10}, {0, 0}},
-        {{Ev(Type::TouchMove, {16, 11}, 2), Ev(Type::TouchMove, {18, 14}, 2)}, TouchPhase::Moved, {18, 14}, {3, 4}},
+        {{Ev(Type::TouchMove, {16, 11}, 2), Ev(Type::TouchMove, {18, 14}, 2)},
+         TouchPhase::Moved,
+         {18, 14},
+         {3, 4}},
         {{Ev(Type::TouchUp, {20, 14}, 2)}, TouchPhase::Ended, {20, 14}, {2, 0}},
     };
     for (size_t f = 0; f < life.size(); ++f) {

@@ -21,9 +21,13 @@ Audio::~Audio() {
     if (g_current == this) g_current = nullptr;
 }
 
-Audio* Audio::Current() { return g_current; }
+Audio* Audio::Current() {
+    return g_current;
+}
 
-bool Audio::audible() const { return backend_->audible(); }
+bool Audio::audible() const {
+    return backend_->audible();
+}
 
 void Audio::Track(AudioSource& source) {
     for (const Tracked& t : tracked_)
@@ -57,7 +61,8 @@ void Audio::Sync(Tracked& t, const AudioSource* source) {
     });
     for (const AudioSource::Sound& s : sounds) {
         const float volume = std::clamp(source->volume, 0.0f, 1.0f) * s.volumeScale;
-        auto it = std::find_if(t.channels.begin(), t.channels.end(), [&](const Channel& c) { return c.soundId == s.id; });
+        auto it = std::find_if(t.channels.begin(), t.channels.end(),
+                               [&](const Channel& c) { return c.soundId == s.id; });
         if (it == t.channels.end()) {
             t.channels.push_back(Channel{s.id, backend_->Play(s.clip, s.loop, volume), volume});
         } else if (it->volume != volume) {

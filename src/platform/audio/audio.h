@@ -15,7 +15,7 @@ namespace tf {
 class AudioBackend;
 
 class Audio {
-public:
+  public:
     // `mute`: the silent backend from the start. Otherwise SDL_mixer, falling back to silence
     // (with one warning) when there is no audio device. Either way sources behave the same.
     explicit Audio(bool mute);
@@ -33,7 +33,7 @@ public:
     // Sources currently followed (playing, or stopped since the last Update).
     size_t trackedSources() const { return tracked_.size(); }
 
-private:
+  private:
     friend class AudioSource;
     struct Channel {
         uint64_t soundId;

@@ -9,7 +9,7 @@
 namespace tf {
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual bool audible() const = 0;
     // Starts `clip` from its beginning on a channel of its own; -1 when nothing can play it.
@@ -20,7 +20,7 @@ public:
 
 // Plays nothing: muted runs, and machines without an audio device.
 class SilentBackend final : public AudioBackend {
-public:
+  public:
     bool audible() const override { return false; }
     int Play(const std::shared_ptr<const AudioClip>&, bool, float) override { return -1; }
     void SetVolume(int, float) override {}

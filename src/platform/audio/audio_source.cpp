@@ -29,7 +29,9 @@ void AudioSource::Start(std::shared_ptr<const AudioClip> c, bool main, bool loop
     if (Audio* audio = Audio::Current()) audio->Track(*this);
 }
 
-void AudioSource::Stop() { playback_.sounds.clear(); }
+void AudioSource::Stop() {
+    playback_.sounds.clear();
+}
 
 bool AudioSource::isPlaying() const {
     return std::any_of(sounds().begin(), sounds().end(), [](const Sound& s) { return s.main; });
@@ -42,7 +44,8 @@ double AudioSource::time() const {
 }
 
 int AudioSource::oneShotCount() const {
-    return static_cast<int>(std::count_if(sounds().begin(), sounds().end(), [](const Sound& s) { return !s.main; }));
+    return static_cast<int>(
+        std::count_if(sounds().begin(), sounds().end(), [](const Sound& s) { return !s.main; }));
 }
 
 void AudioSource::OnLiveChanged(bool live) {
@@ -58,7 +61,8 @@ void AudioSource::Advance(double seconds) {
         const double length = s.clip->length();
         if (s.loop) s.time = std::max(0.0, s.time - length * std::floor((s.time + kEndSlack) / length));
     }
-    std::erase_if(playback_.sounds, [](const Sound& s) { return !s.loop && s.time >= s.clip->length() - kEndSlack; });
+    std::erase_if(playback_.sounds,
+                  [](const Sound& s) { return !s.loop && s.time >= s.clip->length() - kEndSlack; });
 }
 
 }  // namespace tf

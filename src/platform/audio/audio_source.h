@@ -15,10 +15,10 @@ namespace tf {
 class Audio;
 
 class AudioSource : public ComponentT<AudioSource> {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
-    bool loop = false;    // read when Play() is called
-    float volume = 1;     // 0..1, followed while playing
+    bool loop = false;  // read when Play() is called
+    float volume = 1;   // 0..1, followed while playing
     // Starts the clip each time the source becomes live (enabled, on an active object in the world).
     bool playOnAwake = false;
 
@@ -38,7 +38,7 @@ public:
 
     void OnLiveChanged(bool live) override;
 
-private:
+  private:
     friend class Audio;
     struct Sound {
         std::shared_ptr<const AudioClip> clip;

@@ -62,7 +62,7 @@ struct RecipeLoadResult {
 };
 
 class ClipLibrary {
-public:
+  public:
     // Reads a recipe file. A later recipe with the same name replaces the earlier one. Every
     // error is also logged.
     RecipeLoadResult LoadRecipes(const std::string& path);
@@ -75,7 +75,7 @@ public:
     // Rendered on the first call, then shared. Unknown names give nullptr and one error line.
     std::shared_ptr<const AudioClip> Get(const std::string& name);
 
-private:
+  private:
     struct Entry {
         SynthRecipe recipe;
         std::shared_ptr<const AudioClip> clip;

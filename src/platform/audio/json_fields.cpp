@@ -8,6 +8,12 @@ void FailAt(const std::string& path, const std::string& reason) {
     throw FieldError(path.empty() ? reason : path + ": " + reason);
 }
 
+std::string ShownNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 std::string ShownValue(const nlohmann::json& value) {
     std::string text = value.dump();
     return text.size() > 60 ? text.substr(0, 57) + "..." : text;
@@ -16,16 +22,15 @@ std::string ShownValue(const nlohmann::json& value) {
 double NumberAt(const nlohmann::json& value, const std::string& path, double min, double max) {
     double v = value.is_number() ? value.get<double>() : 0;
     if (!value.is_number() || !(v >= min && v <= max)) {
-        std::ostringstream reason;
-        reason << "must be a number from " << min << " to " << max << " (got " << ShownValue(value) << ")";
-        FailAt(path, reason.str());
+        FailAt(path, "must be a number from " + ShownNumber(min) + " to " + ShownNumber(max) + " (got " +
+                         ShownValue(value) + ")");
     }
     return v;
 }
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string path)
     : object_(object), path_(std::move(path)) {
-    if (!object_.is_object()) FailAt(path_.empty() ? "(top)" : path_, "must be an object (got " + ShownValue(object_) + ")");
+    if (!object_.is_object()) FailAt(path_, "must be an object (got " + ShownValue(object_) + ")");
 }
 
 const nlohmann::json* FieldReader::Find(const char* key) {

@@ -12,7 +12,7 @@ namespace tf {
 
 // Thrown with a message of the form "<field path>: <reason>".
 class FieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -20,12 +20,14 @@ public:
 [[noreturn]] void FailAt(const std::string& path, const std::string& reason);
 // A bad value as the author wrote it, cut short so a wrong list does not flood the log.
 std::string ShownValue(const nlohmann::json& value);
+// A number as people write it: 4, 0.25, 1e+09.
+std::string ShownNumber(double v);
 // The value itself must be a number in [min, max].
 double NumberAt(const nlohmann::json& value, const std::string& path, double min, double max);
 
 // Reads the fields of one JSON object.
 class FieldReader {
-public:
+  public:
     // `path` names the object in messages ("voices[2]"); empty for a top-level object.
     FieldReader(const nlohmann::json& object, std::string path);
 
@@ -39,7 +41,7 @@ public:
     // Throws for the first key that was never read.
     void RejectUnknownKeys() const;
 
-private:
+  private:
     const nlohmann::json& object_;
     std::string path_;
     std::set<std::string> read_;

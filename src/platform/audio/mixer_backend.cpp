@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -17,7 +20,7 @@ namespace {
 constexpr int kChannelCount = 32;
 
 class MixerBackend final : public AudioBackend {
-public:
+  public:
     MixerBackend() {
         Mix_AllocateChannels(kChannelCount);
         for (int c = kChannelCount - 1; c >= 0; --c) free_.push_back(c);
@@ -33,7 +36,9 @@ public:
 
     int Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override {
         if (free_.empty()) {
-            if (!warnedFull_) log::Warning("audio: all " + std::to_string(kChannelCount) + " channels busy; sounds dropped");
+            if (!warnedFull_)
+                log::Warning("audio: all " + std::to_string(kChannelCount) +
+                             " channels busy; sounds dropped");
             warnedFull_ = true;
             return -1;
         }
@@ -56,19 +61,22 @@ public:
         free_.push_back(channel);
     }
 
-private:
+  private:
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;  // the chunk plays straight from the clip's samples
         Mix_Chunk* chunk;
     };
-    static int ToMixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+    static int ToMixerVolume(float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
 
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
         auto it = chunks_.find(clip.get());
         if (it != chunks_.end()) return it->second.chunk;
         // The mixer only reads the samples; QuickLoad takes a non-const pointer for historical reasons.
         auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
+        Mix_Chunk* chunk =
+            Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
         if (!chunk) {
             log::Warning("audio: cannot load '" + clip->name + "': " + Mix_GetError());
             return nullptr;
@@ -91,7 +99,8 @@ std::unique_ptr<AudioBackend> OpenMixerBackend() {
     }
     // No format changes allowed: the clips' PCM goes to the mixer as it is, so SDL must convert
     // to whatever the device really wants.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) !=
+        0) {
         log::Warning(std::string("audio: no audio device (") + Mix_GetError() + "); running silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

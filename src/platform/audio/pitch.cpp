@@ -27,6 +27,8 @@ std::optional<int> ParseNoteName(std::string_view name) {
     return number;
 }
 
-double SemitoneToHz(double semitone) { return 440.0 * std::exp2((semitone - 69.0) / 12.0); }
+double SemitoneToHz(double semitone) {
+    return 440.0 * std::exp2((semitone - 69.0) / 12.0);
+}
 
 }  // namespace tf

@@ -16,7 +16,9 @@ constexpr double kMaxSeconds = kMaxClipSeconds;
 constexpr double kMinSeconds = 0.001;
 constexpr double kMaxHz = 20000;
 
-std::string Indexed(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Indexed(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 const json& NonEmptyArray(FieldReader& f, const char* key) {
     const json& v = f.Require(key);
@@ -88,7 +90,7 @@ Voice ParseVoice(const json& v, const std::string& path) {
     if (pitch) voice.frequency = SemitoneToHz(ParsePitch(*pitch, f.PathOf("pitch")));
     if (!freq && !pitch && voice.shape.wave != Waveform::Noise) FailAt(path, "needs a freq (Hz) or a pitch");
     if (voice.start + voice.duration + voice.shape.envelope.release > kMaxSeconds)
-        FailAt(path, "ends after " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
+        FailAt(path, "ends after " + ShownNumber(kMaxSeconds) + " seconds");
     f.RejectUnknownKeys();
     return voice;
 }
@@ -96,7 +98,8 @@ Voice ParseVoice(const json& v, const std::string& path) {
 Note ParseNote(const json& v, const std::string& path, double loopBeats) {
     Note n;
     if (v.is_array()) {  // shorthand: [pitch, beat, length] or [pitch, beat, length, velocity]
-        if (v.size() < 3 || v.size() > 4) FailAt(path, "must be [pitch, beat, length] or [pitch, beat, length, velocity]");
+        if (v.size() < 3 || v.size() > 4)
+            FailAt(path, "must be [pitch, beat, length] or [pitch, beat, length, velocity]");
         n.semitone = ParsePitch(v[0], Indexed(path, 0));
         n.beat = NumberAt(v[1], Indexed(path, 1), 0, loopBeats);
         n.lengthBeats = NumberAt(v[2], Indexed(path, 2), 1.0 / 64, 1024);
@@ -109,7 +112,8 @@ Note ParseNote(const json& v, const std::string& path, double loopBeats) {
         n.velocity = f.Number("velocity", 1, 0, 1);
         f.RejectUnknownKeys();
     }
-    if (n.beat >= loopBeats) FailAt(path, "starts on or after the loop end (beat " + std::to_string(loopBeats) + ")");
+    if (n.beat >= loopBeats)
+        FailAt(path, "starts on or after the loop end (beat " + ShownNumber(loopBeats) + ")");
     return n;
 }
 
@@ -119,7 +123,8 @@ Sequence ParseSequence(const json& v, const std::string& path) {
     s.tempo = f.RequiredNumber("tempo", 20, 400);
     s.loopBeats = f.RequiredNumber("loopBeats", 1.0 / 64, 4096);
     if (s.loopBeats * 60 / s.tempo > kMaxSeconds)
-        FailAt(f.PathOf("loopBeats"), "the loop would last longer than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
+        FailAt(f.PathOf("loopBeats"),
+               "the loop would last longer than " + ShownNumber(kMaxSeconds) + " seconds");
     const json& tracks = NonEmptyArray(f, "tracks");
     for (size_t i = 0; i < tracks.size(); ++i) {
         std::string tpath = Indexed(f.PathOf("tracks"), i);
@@ -148,10 +153,12 @@ SynthRecipe ParseSynthRecipe(const json& recipe) {
     SynthRecipe r;
     r.volume = f.Number("volume", 1, 0, 1);
     bool hasVoices = f.Has("voices"), hasSequence = f.Has("sequence");
-    if (hasVoices == hasSequence) FailAt("", "needs exactly one of \"voices\" (an effect) or \"sequence\" (music)");
+    if (hasVoices == hasSequence)
+        FailAt("", "needs exactly one of \"voices\" (an effect) or \"sequence\" (music)");
     if (hasVoices) {
         const json& voices = NonEmptyArray(f, "voices");
-        for (size_t i = 0; i < voices.size(); ++i) r.voices.push_back(ParseVoice(voices[i], Indexed("voices", i)));
+        for (size_t i = 0; i < voices.size(); ++i)
+            r.voices.push_back(ParseVoice(voices[i], Indexed("voices", i)));
         r.length = f.Number("length", 0, kMinSeconds, kMaxSeconds);
     } else {
         r.sequence = ParseSequence(f.Require("sequence"), "sequence");

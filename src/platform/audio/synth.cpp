@@ -25,16 +25,31 @@ struct NoiseSource {
     }
 };
 
-double EnvelopeLevel(const Envelope& e, double t, double held) {
-    auto heldLevel = [&](double at) {
-        if (at < e.attack) return at / e.attack;
-        if (at < e.attack + e.decay) return 1.0 - (1.0 - e.sustain) * (at - e.attack) / e.decay;
-        return e.sustain;
-    };
-    if (t < held) return heldLevel(t);
-    if (e.release <= 0) return 0.0;
-    return heldLevel(held) * std::max(0.0, 1.0 - (t - held) / e.release);
-}
+// The ADSR level over a voice's life, with the divisions worked out once.
+class EnvelopeCurve {
+  public:
+    EnvelopeCurve(const Envelope& e, double held)
+        : e_(e),
+          held_(held),
+          invAttack_(e.attack > 0 ? 1 / e.attack : 0),
+          invDecay_(e.decay > 0 ? 1 / e.decay : 0),
+          invRelease_(e.release > 0 ? 1 / e.release : 0),
+          releaseFrom_(HeldLevel(held)) {}
+
+    double At(double t) const {
+        if (t < held_) return HeldLevel(t);
+        return releaseFrom_ * std::max(0.0, 1.0 - (t - held_) * invRelease_);
+    }
+
+  private:
+    double HeldLevel(double t) const {
+        if (t < e_.attack) return t * invAttack_;
+        if (t < e_.attack + e_.decay) return 1.0 - (1.0 - e_.sustain) * (t - e_.attack) * invDecay_;
+        return e_.sustain;
+    }
+    Envelope e_;
+    double held_, invAttack_, invDecay_, invRelease_, releaseFrom_;
+};
 
 float Wave(Waveform w, double phase) {
     switch (w) {
@@ -65,6 +80,7 @@ void MixVoice(const Voice& v, uint32_t seed, std::vector<float>& mix, bool wrap)
     const double lowpassAlpha = s.lowpass > 0 ? 1.0 - std::exp(-kTwoPi * s.lowpass / kRate) : 1.0;
     const bool bends = s.slide != 0 || (s.vibratoDepth > 0 && s.vibratoRate > 0);
 
+    const EnvelopeCurve envelope(s.envelope, v.duration);
     NoiseSource noise{seed | 1u};
     float held = noise.Next();
     double phase = 0, step = v.frequency / kRate, filtered = 0;
@@ -74,7 +90,7 @@ void MixVoice(const Voice& v, uint32_t seed, std::vector<float>& mix, bool wrap)
             if (!wrap) break;
             at %= frames;
         }
-        const double t = i / kRate;
+        const double t = static_cast<double>(i) * (1.0 / kRate);
         if (bends && i % kControlBlock == 0) {
             double semis = s.slide * std::min(1.0, t / v.duration) +
                            s.vibratoDepth * std::sin(kTwoPi * s.vibratoRate * t);
@@ -89,9 +105,9 @@ void MixVoice(const Voice& v, uint32_t seed, std::vector<float>& mix, bool wrap)
             x = Wave(s.wave, phase);
         }
         phase += step;
-        phase -= std::floor(phase);
+        if (phase >= 1.0) phase -= std::floor(phase);
         filtered += lowpassAlpha * (x - filtered);
-        const float out = static_cast<float>(filtered * s.volume * EnvelopeLevel(s.envelope, t, v.duration));
+        const float out = static_cast<float>(filtered * s.volume * envelope.At(t));
         mix[2 * at] += out * left;
         mix[2 * at + 1] += out * right;
     }

@@ -24,12 +24,12 @@ struct Envelope {
 struct VoiceShape {
     Waveform wave = Waveform::Sine;
     Envelope envelope;
-    double volume = 1;       // 0..1
-    double slide = 0;        // semitones the pitch glides by over the held duration
-    double vibratoRate = 0;  // Hz
+    double volume = 1;        // 0..1
+    double slide = 0;         // semitones the pitch glides by over the held duration
+    double vibratoRate = 0;   // Hz
     double vibratoDepth = 0;  // semitones either way
-    double lowpass = 0;      // cutoff in Hz; 0: off
-    double pan = 0;          // -1 left .. 1 right
+    double lowpass = 0;       // cutoff in Hz; 0: off
+    double pan = 0;           // -1 left .. 1 right
 };
 
 struct Voice {

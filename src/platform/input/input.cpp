@@ -39,26 +39,36 @@ std::optional<int> ChannelOf(const InputEvent& e) {
     }
 }
 
-bool IsMove(Type t) { return t == Type::PointerMove || t == Type::TouchMove; }
+bool IsMove(Type t) {
+    return t == Type::PointerMove || t == Type::TouchMove;
+}
 
-bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 }  // namespace
 
-Input::Input() { g_current = this; }
+Input::Input() {
+    g_current = this;
+}
 
 Input::~Input() {
     if (g_current == this) g_current = nullptr;
 }
 
-Input* Input::Current() { return g_current; }
+Input* Input::Current() {
+    return g_current;
+}
 
 void Input::SetScript(InputScript script) {
     script_ = std::move(script);
     scriptNext_ = 0;
 }
 
-void Input::Inject(const PlatformEvent& e) { injected_.push_back(InputEvent::From(e)); }
+void Input::Inject(const PlatformEvent& e) {
+    injected_.push_back(InputEvent::From(e));
+}
 
 void Input::BeginFrame(long long frame, const std::vector<PlatformEvent>& platformEvents) {
     StartFrame();
@@ -72,7 +82,8 @@ void Input::BeginFrame(long long frame, const std::vector<PlatformEvent>& platfo
         queue.push_back(scripted[scriptNext_].event);
 
     bool fingersInvolved =
-        std::any_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.id != Touch::kMouse; }) ||
+        std::any_of(contacts_.begin(), contacts_.end(),
+                    [](const Contact& c) { return c.id != Touch::kMouse; }) ||
         std::any_of(queue.begin(), queue.end(), [](const InputEvent& e) { return IsTouch(e.type); });
 
     std::vector<int> waiting;  // channels whose remaining events this frame go to the next one
@@ -158,9 +169,12 @@ void Input::ApplyStateless(const InputEvent& e) {
         case Type::Wheel:
             wheel_ += e.wheel;
             break;
-        default:
-            events_.push_back(e.type);
+        default: {
+            PlatformEvent lifecycle;
+            lifecycle.type = e.type;
+            events_.push_back(lifecycle);
             break;
+        }
     }
 }
 
@@ -195,9 +209,9 @@ bool Input::GetMouseButtonUp() const {
 Touch Input::GetTouch(int i) const {
     if (i < 0 || i >= touchCount()) return Touch{};
     const Contact& c = contacts_[static_cast<size_t>(i)];
-    TouchPhase phase = c.began       ? TouchPhase::Began
-                       : c.ended     ? TouchPhase::Ended
-                       : c.cancelled ? TouchPhase::Canceled
+    TouchPhase phase = c.began                    ? TouchPhase::Began
+                       : c.ended                  ? TouchPhase::Ended
+                       : c.cancelled              ? TouchPhase::Canceled
                        : c.position == c.previous ? TouchPhase::Stationary
                                                   : TouchPhase::Moved;
     return Touch{c.id, c.position, c.position - c.previous, phase};

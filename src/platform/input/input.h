@@ -34,12 +34,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Canceled;
 };
 
-// The lifecycle events of a frame, for the engine to pass on (AppPause, AppResume, FocusLost,
-// FocusGained, Quit).
-using LifecycleEvent = PlatformEvent::Type;
-
 class Input {
-public:
+  public:
     Input();
     ~Input();
     Input(const Input&) = delete;
@@ -70,14 +66,16 @@ public:
     bool GetKeyDown(const std::string& name) const;
     float wheelDelta() const { return wheel_; }
 
-    const std::vector<LifecycleEvent>& events() const { return events_; }
+    // This frame's lifecycle events in order (AppPause, AppResume, FocusLost, FocusGained, Quit),
+    // for the engine to pass on.
+    const std::vector<PlatformEvent>& events() const { return events_; }
 
     // --- Scripted input. SetScript replaces any earlier script.
     void SetScript(InputScript script);
     // Delivered in the next BeginFrame (after that frame's polled events).
     void Inject(const PlatformEvent& e);
 
-private:
+  private:
     struct Contact {
         int id;
         Vec2 position;
@@ -100,10 +98,10 @@ private:
     bool backHeld_ = false, backDown_ = false, backUp_ = false;
     std::vector<std::string> keysDown_;
     float wheel_ = 0;
-    std::vector<LifecycleEvent> events_;
+    std::vector<PlatformEvent> events_;
 
-    std::vector<int> changed_;          // channels that already changed state this frame
-    std::vector<InputEvent> carried_;   // held back from the previous frame
+    std::vector<int> changed_;         // channels that already changed state this frame
+    std::vector<InputEvent> carried_;  // held back from the previous frame
     std::vector<InputEvent> injected_;
     InputScript script_;
     size_t scriptNext_ = 0;

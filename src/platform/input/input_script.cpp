@@ -12,9 +12,15 @@ InputEvent InputEvent::From(const PlatformEvent& e) {
 }
 
 namespace {
-InputEvent At(Type type, Vec2 pos, int finger = 0) { return InputEvent{type, pos, finger, 0, ""}; }
-InputEvent Plain(Type type) { return InputEvent{type, {}, 0, 0, ""}; }
-Vec2 LerpVec(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+InputEvent At(Type type, Vec2 pos, int finger = 0) {
+    return InputEvent{type, pos, finger, 0, ""};
+}
+InputEvent Plain(Type type) {
+    return InputEvent{type, {}, 0, 0, ""};
+}
+Vec2 LerpVec(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 InputScript& InputScript::Insert(long long frame, InputEvent e) {
@@ -29,13 +35,21 @@ InputScript& InputScript::Add(long long frame, const PlatformEvent& e) {
     return Insert(frame, InputEvent::From(e));
 }
 
-InputScript& InputScript::Tap(long long frame, Vec2 pos) { return Press(frame, pos).Release(frame + 2, pos); }
+InputScript& InputScript::Tap(long long frame, Vec2 pos) {
+    return Press(frame, pos).Release(frame + 2, pos);
+}
 
-InputScript& InputScript::Press(long long frame, Vec2 pos) { return Insert(frame, At(Type::PointerDown, pos)); }
+InputScript& InputScript::Press(long long frame, Vec2 pos) {
+    return Insert(frame, At(Type::PointerDown, pos));
+}
 
-InputScript& InputScript::Release(long long frame, Vec2 pos) { return Insert(frame, At(Type::PointerUp, pos)); }
+InputScript& InputScript::Release(long long frame, Vec2 pos) {
+    return Insert(frame, At(Type::PointerUp, pos));
+}
 
-InputScript& InputScript::Move(long long frame, Vec2 pos) { return Insert(frame, At(Type::PointerMove, pos)); }
+InputScript& InputScript::Move(long long frame, Vec2 pos) {
+    return Insert(frame, At(Type::PointerMove, pos));
+}
 
 InputScript& InputScript::Drag(long long frameStart, Vec2 from, Vec2 to, int frames) {
     frames = std::max(frames, 1);
@@ -57,7 +71,9 @@ InputScript& InputScript::Pinch(long long frameStart, Vec2 centre, float startGa
     return *this;
 }
 
-InputScript& InputScript::Back(long long frame) { return BackHold(frame, 1); }
+InputScript& InputScript::Back(long long frame) {
+    return BackHold(frame, 1);
+}
 
 InputScript& InputScript::BackHold(long long frame, int frames) {
     Insert(frame, Plain(Type::BackDown));
@@ -76,14 +92,20 @@ InputScript& InputScript::Wheel(long long frame, float amount) {
     return Insert(frame, std::move(e));
 }
 
-InputScript& InputScript::AppPause(long long frame) { return Insert(frame, Plain(Type::AppPause)); }
+InputScript& InputScript::AppPause(long long frame) {
+    return Insert(frame, Plain(Type::AppPause));
+}
 
-InputScript& InputScript::AppResume(long long frame) { return Insert(frame, Plain(Type::AppResume)); }
+InputScript& InputScript::AppResume(long long frame) {
+    return Insert(frame, Plain(Type::AppResume));
+}
 
 InputScript& InputScript::Focus(long long frame, bool focused) {
     return Insert(frame, Plain(focused ? Type::FocusGained : Type::FocusLost));
 }
 
-InputScript& InputScript::Quit(long long frame) { return Insert(frame, Plain(Type::Quit)); }
+InputScript& InputScript::Quit(long long frame) {
+    return Insert(frame, Plain(Type::Quit));
+}
 
 }  // namespace tf

@@ -31,7 +31,7 @@ struct ScriptedEvent {
 // the same frame keep the order in which they were added. An event whose frame has already
 // passed when the script is handed to Input is delivered on the next frame.
 class InputScript {
-public:
+  public:
     // Pointer down at `frame` and up at `frame + 2`, so the pointer is seen held for one whole
     // frame in between, as a real finger tap would be.
     InputScript& Tap(long long frame, Vec2 pos);
@@ -62,7 +62,7 @@ public:
     // Sorted by frame; same-frame events in the order they were added.
     const std::vector<ScriptedEvent>& events() const { return events_; }
 
-private:
+  private:
     InputScript& Insert(long long frame, InputEvent e);
     std::vector<ScriptedEvent> events_;
 };

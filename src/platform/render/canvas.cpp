@@ -197,7 +197,7 @@ float Shape::Distance(Vec2 p) const {
 float Shape::LocalDistance(Vec2 p) const {
     switch (kind_) {
         case Kind::Circle:
-            return Distance(p, a_) - r0_;
+            return tf::Distance(p, a_) - r0_;
         case Kind::Ellipse: {
             // A close estimate of the true distance (exact on the edge, where it matters).
             Vec2 q = p - a_;
@@ -225,17 +225,17 @@ float Shape::LocalDistance(Vec2 p) const {
         }
         case Kind::Polyline: {
             if (points_.empty()) return 1e30f;
-            float best = Distance(p, points_[0]);
+            float best = tf::Distance(p, points_[0]);
             for (size_t i = 1; i < points_.size(); ++i)
                 best = std::min(best, SegmentDistance(p, points_[i - 1], points_[i]));
             return best - r0_;
         }
         case Kind::Ring:
-            return std::fabs(Distance(p, a_) - r0_) - r1_;
+            return std::fabs(tf::Distance(p, a_) - r0_) - r1_;
         case Kind::Arc: {
             Vec2 q = p - a_;
             if (InSweep(q, fromDeg_, sweepDeg_)) return std::fabs(q.Length() - r0_) - r1_;
-            return std::min(Distance(q, dir0_ * r0_), Distance(q, dir1_ * r0_)) - r1_;
+            return std::min(tf::Distance(q, dir0_ * r0_), tf::Distance(q, dir1_ * r0_)) - r1_;
         }
         case Kind::Pie: {
             Vec2 q = p - a_;

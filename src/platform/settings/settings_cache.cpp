@@ -16,26 +16,40 @@ bool SameValue(const SettingValue& a, const SettingValue& b) {
 }  // namespace
 
 CachedSettings::CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend)
-    : values_(std::move(initial)), backend_(std::move(backend)) {}
+    : backend_(std::move(backend)) {
+    entries_.reserve(initial.size());
+    for (auto& [key, value] : initial) entries_.emplace(key, Entry{std::move(value)});
+}
 
 CachedSettings::~CachedSettings() { Flush(); }
 
+void CachedSettings::MarkDirty(Entries::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
+}
+
 void CachedSettings::Set(const std::string& key, SettingValue value) {
-    auto [it, inserted] = values_.try_emplace(key, std::move(value));
+    auto [it, inserted] = entries_.try_emplace(key, Entry{std::move(value)});
+    Entry& entry = it->second;
     if (!inserted) {
         // Menus tend to write their settings every frame; an unchanged value costs no commit.
-        if (SameValue(it->second, value)) return;
-        it->second = std::move(value);
+        if (entry.present && SameValue(entry.value, value)) return;
+        entry.value = std::move(value);
+        entry.present = true;
     }
-    dirty_.insert(key);
+    MarkDirty(*it);
 }
 
 void CachedSettings::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) dirty_.insert(key);
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.present) return;
+    it->second.present = false;
+    MarkDirty(*it);
 }
 
 void CachedSettings::DeleteAll() {
-    values_.clear();
+    entries_.clear();
     dirty_.clear();
     cleared_ = true;
 }
@@ -45,12 +59,14 @@ void CachedSettings::Flush() {
     if (backend_) {
         std::vector<SettingChange> changes;
         changes.reserve(dirty_.size());
-        for (const std::string& key : dirty_) {
-            auto it = values_.find(key);
-            changes.push_back({&key, it == values_.end() ? nullptr : &it->second});
-        }
+        for (const Entries::value_type* entry : dirty_)
+            changes.push_back({&entry->first, entry->second.present ? &entry->second.value : nullptr});
         // On failure everything stays dirty, so the next frame's Flush tries again.
         if (!backend_->Commit(cleared_, changes)) return;
+    }
+    for (Entries::value_type* entry : dirty_) {
+        entry->second.dirty = false;
+        if (!entry->second.present) entries_.erase(entries_.find(entry->first));
     }
     dirty_.clear();
     cleared_ = false;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -48,24 +47,35 @@ public:
     void SetInt(const std::string& key, int value) override { Set(key, value); }
     void SetFloat(const std::string& key, float value) override { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
-    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    bool HasKey(const std::string& key) const override { return Find(key) != nullptr; }
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Flush() override;
 
 private:
+    struct Entry {
+        SettingValue value;
+        bool present = true;  // false: deleted, kept until the deletion is committed
+        bool dirty = false;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    const SettingValue* Find(const std::string& key) const {
+        auto it = entries_.find(key);
+        return it != entries_.end() && it->second.present ? &it->second.value : nullptr;
+    }
     template <class T>
     T Get(const std::string& key, const T& def) const {
-        auto it = values_.find(key);
-        if (it == values_.end()) return def;
-        const T* value = std::get_if<T>(&it->second);
+        const SettingValue* found = Find(key);
+        const T* value = found ? std::get_if<T>(found) : nullptr;
         return value ? *value : def;
     }
     void Set(const std::string& key, SettingValue value);
+    void MarkDirty(Entries::value_type& entry);
 
-    SettingsMap values_;
-    // Keys written or deleted since the last commit; a deleted key is dirty but not in values_.
-    std::unordered_set<std::string> dirty_;
+    Entries entries_;
+    // Entries written or deleted since the last commit. Pointers to map elements survive rehashing.
+    std::vector<Entries::value_type*> dirty_;
     // DeleteAll since the last commit: the backend drops everything before the dirty keys.
     bool cleared_ = false;
     std::unique_ptr<SettingsBackend> backend_;

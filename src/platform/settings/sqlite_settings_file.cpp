@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kExpectedColumns = "key, type, value";
+// Rows go through the upsert this many at a time: running a statement costs far more than
+// binding one more row to it.
+constexpr int kBatchRows = 32;
 
 void Exec(sqlite3* db, const char* sql) { CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
 
@@ -29,6 +32,28 @@ std::string QueryText(sqlite3* db, const char* sql) {
         statement.Run();
     }
     return first;
+}
+
+// Only placeholders are generated here; every key and value is bound.
+std::string UpsertSql(int rows) {
+    std::string sql = "INSERT INTO settings (key, type, value) VALUES (?, ?, ?)";
+    for (int i = 1; i < rows; ++i) sql += ", (?, ?, ?)";
+    return sql + " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+}
+
+void BindRow(SqliteStatement& statement, int row, const std::string& key, const SettingValue& value) {
+    int first = 3 * row + 1;
+    statement.BindText(first, key);
+    if (auto i = std::get_if<int>(&value)) {
+        statement.BindText(first + 1, "int");
+        statement.BindInt(first + 2, *i);
+    } else if (auto f = std::get_if<float>(&value)) {
+        statement.BindText(first + 1, "float");
+        statement.BindDouble(first + 2, *f);  // every float is exactly a double: it reads back bit for bit
+    } else {
+        statement.BindText(first + 1, "string");
+        statement.BindText(first + 2, std::get<std::string>(value));
+    }
 }
 
 const char* StorageName(int sqliteType) {
@@ -90,12 +115,13 @@ SettingsMap SqliteSettingsFile::Setup() {
     if (!hasTable) Exec(raw, kCreateTable);
     begin_ = SqliteStatement(raw, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(raw, "COMMIT");
-    upsert_ = SqliteStatement(raw,
-                              "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    upsertOne_ = SqliteStatement(raw, UpsertSql(1).c_str());
+    upsertBatch_ = SqliteStatement(raw, UpsertSql(kBatchRows).c_str());
     delete_ = SqliteStatement(raw, "DELETE FROM settings WHERE key = ?1");
     deleteAll_ = SqliteStatement(raw, "DELETE FROM settings");
-    return ReadAll();
+    SettingsMap values = ReadAll();
+    checkpointer_ = std::make_unique<WalCheckpointer>(path_, raw);
+    return values;
 }
 
 void SqliteSettingsFile::CheckIntegrity() {
@@ -136,33 +162,35 @@ SettingsMap SqliteSettingsFile::ReadAll() {
     return values;
 }
 
-void SqliteSettingsFile::Write(const std::string& key, const SettingValue& value) {
-    upsert_.BindText(1, key);
-    if (auto i = std::get_if<int>(&value)) {
-        upsert_.BindText(2, "int");
-        upsert_.BindInt(3, *i);
-    } else if (auto f = std::get_if<float>(&value)) {
-        upsert_.BindText(2, "float");
-        upsert_.BindDouble(3, *f);  // every float is exactly a double, so it reads back bit for bit
-    } else {
-        upsert_.BindText(2, "string");
-        upsert_.BindText(3, std::get<std::string>(value));
+void SqliteSettingsFile::WriteRows(const std::vector<const SettingChange*>& rows) {
+    size_t next = 0;
+    for (; next + kBatchRows <= rows.size(); next += kBatchRows) {
+        for (int row = 0; row < kBatchRows; ++row)
+            BindRow(upsertBatch_, row, *rows[next + row]->key, *rows[next + row]->value);
+        upsertBatch_.Run();
     }
-    upsert_.Run();
+    for (; next < rows.size(); ++next) {
+        BindRow(upsertOne_, 0, *rows[next]->key, *rows[next]->value);
+        upsertOne_.Run();
+    }
 }
 
 bool SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange>& changes) {
+    if (auto failure = checkpointer_->TakeFailure()) ReportFailure(*failure);
     try {
         begin_.Run();
         if (clearFirst) deleteAll_.Run();
+        std::vector<const SettingChange*> rows;
+        rows.reserve(changes.size());
         for (const SettingChange& change : changes) {
             if (change.value) {
-                Write(*change.key, *change.value);
-            } else {
-                delete_.BindText(1, *change.key);
-                delete_.Run();
+                rows.push_back(&change);
+                continue;
             }
+            delete_.BindText(1, *change.key);
+            delete_.Run();
         }
+        WriteRows(rows);
         commit_.Run();
         return true;
     } catch (const SqliteError& e) {

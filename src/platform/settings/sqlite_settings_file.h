@@ -8,6 +8,7 @@
 
 #include "platform/settings/settings_cache.h"
 #include "platform/settings/sqlite_statement.h"
+#include "platform/settings/wal_checkpointer.h"
 
 namespace tf {
 
@@ -36,12 +37,13 @@ private:
     // Whether the settings table exists; throws when one exists with the wrong shape.
     bool CheckTable();
     SettingsMap ReadAll();
-    void Write(const std::string& key, const SettingValue& value);
+    void WriteRows(const std::vector<const SettingChange*>& rows);
     void ReportFailure(const SqliteError& error);
 
     std::string path_;
-    SqliteDb db_;  // declared first: the statements are finalized before the connection closes
-    SqliteStatement begin_, commit_, upsert_, delete_, deleteAll_;
+    SqliteDb db_;  // declared first: everything below is finished before the connection closes
+    SqliteStatement begin_, commit_, upsertOne_, upsertBatch_, delete_, deleteAll_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     std::set<int> reportedFailures_;  // a failing disk would otherwise log every frame
 };
 

@@ -1,0 +1,38 @@
+// tallowfort: the game, in a window or headless.
+#include <cstdio>
+
+#include "app/start_scene.h"
+#include "platform/app/command_line.h"
+#include "platform/engine.h"
+
+int main(int argc, char** argv) {
+    tf::EngineOptions options;
+    options.config.headless = false;  // a player gets a window unless they ask otherwise
+    tf::CommandLine cl;
+    tf::AddEngineOptions(cl, options);
+    if (std::string err = cl.Parse(argc, argv); !err.empty()) {
+        std::fprintf(stderr, "tallowfort: %s\n", err.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(cl.Help("tallowfort").c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Tallowfort 2 %s\n", TF_VERSION);
+        return 0;
+    }
+
+    tf::Engine engine(options.config);
+    tf::World& world = engine.world();
+    tf::app::RegisterStartScene(world);
+    world.LoadScene(tf::app::kStartScene);
+    world.EndFrame();  // build it now, so the very first frame already shows it
+
+    for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+        engine.RunFrame();
+        engine.PaceFrame();
+    }
+    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) return 1;
+    return 0;
+}

@@ -1,0 +1,264 @@
+#include "platform/physics/physics.h"
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_impl.h"
+
+namespace tf {
+
+namespace {
+Physics* g_current = nullptr;
+
+// Drag never brings a body exactly to zero; below this it is at rest and stops writing its pose.
+constexpr float kRestSpeed = 1e-3f;
+
+// Sensors only, so no solver work to iterate.
+constexpr int kVelocityIterations = 1;
+constexpr int kPositionIterations = 1;
+
+bool IsFinite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::string Describe(const GameObject& o) { return "\"" + o.name() + "\""; }
+
+// Writes the shape into a Box2D shape of the matching type.
+void Apply(const ColliderShape& s, b2Shape& out) {
+    if (s.kind == ColliderShape::Kind::Circle) {
+        auto& circle = static_cast<b2CircleShape&>(out);
+        circle.m_p.Set(s.center.x, s.center.y);
+        circle.m_radius = s.radius;
+        return;
+    }
+    b2Vec2 pts[kMaxPolygonPoints];
+    for (size_t i = 0; i < s.points.size(); ++i) pts[i].Set(s.points[i].x, s.points[i].y);
+    static_cast<b2PolygonShape&>(out).Set(pts, static_cast<int32>(s.points.size()));
+}
+
+b2Shape::Type TypeFor(const ColliderShape& s) {
+    return s.kind == ColliderShape::Kind::Circle ? b2Shape::e_circle : b2Shape::e_polygon;
+}
+}  // namespace
+
+// --- Impl ------------------------------------------------------------------------------------
+
+Physics::Impl::Impl(Physics& o) : owner(o) {
+    world.SetAllowSleeping(false);
+    world.SetContactListener(this);
+}
+
+b2Body* Physics::Impl::CreateBody() {
+    // Box2D only reports sensor contacts when one side is dynamic; with no gravity and no
+    // velocity a dynamic body stays exactly where it is put.
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.allowSleep = false;
+    def.fixedRotation = true;
+    return world.CreateBody(&def);
+}
+
+Collider2D& Physics::Impl::ColliderOf(b2Fixture& f) const {
+    return *colliders[f.GetUserData().pointer - 1].collider;
+}
+
+void Physics::Impl::BeginContact(b2Contact* c) {
+    contacts.Begin(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB()));
+}
+
+void Physics::Impl::EndContact(b2Contact* c) {
+    contacts.End(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB()));
+}
+
+void Physics::Impl::SyncAll() {
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].collider) Sync(static_cast<int>(i));
+}
+
+void Physics::Impl::Sync(int index) {
+    ColliderEntry& e = colliders[index];
+    const GameObject& o = *e.collider->gameObject();
+    const Vec3 scale = o.lossyScale();
+    e.collider->Describe({scale.x, scale.y}, scratch);
+    const bool reshaped = !e.described || scratch != e.shape;
+    if (reshaped) {
+        std::swap(e.shape, scratch);
+        e.described = true;
+        Reshape(index);
+    }
+    const Vec3 p = o.position();
+    const b2Vec2 pos(p.x, p.y);
+    const float angle = o.rotation() * kDeg2Rad;
+    if (!IsFinite(pos) || !std::isfinite(angle)) {
+        if (!e.badPoseReported)
+            log::Error(std::string(e.collider->typeName()) + " on " + Describe(o) +
+                       ": the object's position or rotation is not a number; the collider stays put");
+        e.badPoseReported = true;
+        return;
+    }
+    e.badPoseReported = false;
+    if (!reshaped && e.posed && pos == e.position && angle == e.angle) return;
+    // Also after a reshape: it refreshes the fixture's bounds in the broad phase.
+    e.body->SetTransform(pos, angle);
+    e.position = pos;
+    e.angle = angle;
+    e.posed = true;
+}
+
+void Physics::Impl::Reshape(int index) {
+    ColliderEntry& e = colliders[index];
+    std::string problem = e.collider->Problem();
+    if (problem != e.problem && !problem.empty())
+        log::Error(std::string(e.collider->typeName()) + " on " + Describe(*e.collider->gameObject()) + ": " +
+                   problem);
+    e.problem = std::move(problem);
+    const bool usable = e.problem.empty() && IsUsableShape(e.shape);
+    if (e.fixture && (!usable || e.fixture->GetType() != TypeFor(e.shape))) {
+        e.body->DestroyFixture(e.fixture);
+        e.fixture = nullptr;
+    }
+    if (!usable) return;
+    if (e.fixture) {
+        // Edited in place rather than rebuilt, so a growing collider keeps its contacts.
+        Apply(e.shape, *e.fixture->GetShape());
+        return;
+    }
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2Shape& shape = e.shape.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle) : polygon;
+    Apply(e.shape, shape);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = true;
+    def.userData.pointer = static_cast<uintptr_t>(index) + 1;
+    e.fixture = e.body->CreateFixture(&def);
+}
+
+void Physics::Impl::StepRigidbodies(float dt) {
+    struct Moving {
+        RigidbodyEntry* entry;
+        float z;
+    };
+    std::vector<Moving> moving;
+    for (RigidbodyEntry& e : rigidbodies) {
+        if (!e.rigidbody || e.rigidbody->velocity() == Vec2{}) continue;
+        Rigidbody2D& rb = *e.rigidbody;
+        const GameObject& o = *rb.gameObject();
+        const bool goodDrag = std::isfinite(rb.linearDrag) && rb.linearDrag >= 0;
+        const b2Vec2 v(rb.velocity().x, rb.velocity().y);
+        const Vec3 p = o.position();
+        if (!goodDrag || !IsFinite(v) || !IsFinite({p.x, p.y})) {
+            std::ostringstream what;
+            what << "Rigidbody2D on " << Describe(o) << ": velocity (" << v.x << ", " << v.y << "), drag "
+                 << rb.linearDrag << " at (" << p.x << ", " << p.y << ") cannot move; it is stopped";
+            log::Error(what.str());
+            rb.SetVelocity({});
+            continue;
+        }
+        e.body->SetTransform({p.x, p.y}, 0);
+        e.body->SetLinearVelocity(v);
+        e.body->SetLinearDamping(rb.linearDrag);
+        moving.push_back({&e, p.z});
+    }
+    world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (const Moving& m : moving) {
+        Rigidbody2D& rb = *m.entry->rigidbody;
+        const b2Vec2 p = m.entry->body->GetPosition(), v = m.entry->body->GetLinearVelocity();
+        rb.gameObject()->SetPosition({p.x, p.y, m.z});
+        rb.SetVelocity(v.Length() < kRestSpeed ? Vec2{} : Vec2{v.x, v.y});
+    }
+}
+
+// --- Physics ---------------------------------------------------------------------------------
+
+Physics* Physics::Current() { return g_current; }
+
+Physics::Physics(World& world) : impl_(std::make_unique<Impl>(*this)) {
+    g_current = this;
+    std::function<void(GameObject&)> adopt = [&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* col = dynamic_cast<Collider2D*>(c.get())) Add(*col);
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) Add(*rb);
+        }
+        for (const auto& child : o.children()) adopt(*child);
+    };
+    for (const auto& root : world.roots()) adopt(*root);
+}
+
+Physics::~Physics() {
+    // Whatever is still live outlives us; it must not come back to a service that is gone.
+    for (ColliderEntry& e : impl_->colliders)
+        if (e.collider) e.collider->slot_ = {};
+    for (RigidbodyEntry& e : impl_->rigidbodies)
+        if (e.rigidbody) e.rigidbody->slot_ = {};
+    if (g_current == this) g_current = nullptr;
+}
+
+namespace {
+template <class Entry>
+int TakeSlot(std::vector<Entry>& entries, std::vector<int>& free) {
+    if (free.empty()) {
+        entries.emplace_back();
+        return static_cast<int>(entries.size()) - 1;
+    }
+    int i = free.back();
+    free.pop_back();
+    return i;
+}
+}  // namespace
+
+void Physics::Add(Collider2D& c) {
+    const int i = TakeSlot(impl_->colliders, impl_->freeColliders);
+    impl_->colliders[i].collider = &c;
+    impl_->colliders[i].body = impl_->CreateBody();
+    c.slot_.owner = this;
+    c.slot_.index = i;
+    impl_->Sync(i);  // queries this frame already see it
+}
+
+void Physics::Remove(Collider2D& c) {
+    Unregister(c);
+    impl_->contacts.SwitchOff(c);
+}
+
+void Physics::Forget(Collider2D& c) {
+    Unregister(c);
+    impl_->contacts.Drop(c);
+}
+
+void Physics::Unregister(Collider2D& c) {
+    const int i = c.slot_.index;
+    // While the slot still names the collider: destroying the body ends its contacts, and Box2D
+    // reports those ends through the listener.
+    impl_->world.DestroyBody(impl_->colliders[i].body);
+    impl_->colliders[i] = {};
+    impl_->freeColliders.push_back(i);
+    c.slot_ = {};
+}
+
+void Physics::Add(Rigidbody2D& rb) {
+    const int i = TakeSlot(impl_->rigidbodies, impl_->freeRigidbodies);
+    impl_->rigidbodies[i] = {&rb, impl_->CreateBody()};
+    rb.slot_.owner = this;
+    rb.slot_.index = i;
+}
+
+void Physics::Remove(Rigidbody2D& rb) {
+    const int i = rb.slot_.index;
+    impl_->world.DestroyBody(impl_->rigidbodies[i].body);
+    impl_->rigidbodies[i] = {};
+    impl_->freeRigidbodies.push_back(i);
+    rb.slot_ = {};
+}
+
+void Physics::Step(float dt) {
+    if (!(dt > 0)) return;
+    impl_->SyncAll();
+    impl_->StepRigidbodies(dt);
+    impl_->contacts.Dispatch();
+}
+
+}  // namespace tf

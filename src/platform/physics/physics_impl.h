@@ -1,0 +1,66 @@
+// The Box2D side of Physics, shared by its lifecycle and query halves.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/trigger_contacts.h"
+
+namespace tf {
+
+// A live collider's body. The collider leaves its slot when it goes off (or, failing that, in its
+// destructor), so the pointer never outlives it.
+struct ColliderEntry {
+    Collider2D* collider = nullptr;  // nullptr: a free slot
+    b2Body* body = nullptr;
+    b2Fixture* fixture = nullptr;  // none while the shape is unusable
+    ColliderShape shape;           // what the fixture was built from
+    bool described = false;
+    std::string problem;  // the last authored-value problem reported, so it is said once
+    b2Vec2 position{0, 0};
+    float angle = 0;
+    bool posed = false;
+    bool badPoseReported = false;
+};
+
+// A live rigidbody's body: fixtureless, it only integrates velocity and drag.
+struct RigidbodyEntry {
+    Rigidbody2D* rigidbody = nullptr;  // nullptr: a free slot; same lifetime rule as colliders
+    b2Body* body = nullptr;
+};
+
+struct Physics::Impl : b2ContactListener {
+    explicit Impl(Physics& owner);
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    b2Body* CreateBody();
+    Collider2D& ColliderOf(b2Fixture& f) const;
+    // Brings every collider's body to its object's current pose and shape.
+    void SyncAll();
+    void Sync(int index);
+    void Reshape(int index);
+    void StepRigidbodies(float dt);
+    // Live colliders on a layer in `mask` among the fixtures near `box` that `hit` confirms
+    // against the real shape, in creation order (defined with the queries).
+    template <class Hit>
+    std::vector<Collider2D*> Query(const b2AABB& box, LayerMask mask, const Hit& hit);
+
+    Physics& owner;
+    std::vector<ColliderEntry> colliders;
+    std::vector<int> freeColliders;
+    std::vector<RigidbodyEntry> rigidbodies;
+    std::vector<int> freeRigidbodies;
+    TriggerContacts contacts;
+    ColliderShape scratch;
+    std::vector<b2Fixture*> candidates;
+    // Last member: torn down first, while everything its callbacks could reach still exists.
+    b2World world{b2Vec2(0, 0)};
+};
+
+}  // namespace tf

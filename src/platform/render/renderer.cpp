@@ -1,0 +1,152 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/render/animator.h"
+#include "platform/render/camera_list.h"
+#include "platform/render/draw_queue.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sdl_draw_target.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/render/video.h"
+#include "platform/render/window_events.h"
+
+namespace tf {
+
+namespace {
+// Renderers alive, oldest first; the newest is the current one.
+std::vector<Renderer*>& Alive() {
+    static std::vector<Renderer*> alive;
+    return alive;
+}
+}  // namespace
+
+RenderRegistry* CurrentRenderRegistry() {
+    Renderer* r = Renderer::Current();
+    return r ? &r->registry() : nullptr;
+}
+
+// Everything that needs SDL; absent in Mode::None.
+struct Renderer::Backend {
+    std::unique_ptr<Video> video;
+    std::unique_ptr<SdlDrawTarget> target;
+    WindowEvents events;
+    std::vector<const Camera*> cameras;
+    DrawQueue queue;
+};
+
+Renderer::Renderer(World& world, RendererConfig config)
+    : world_(world), config_(std::move(config)), mode_(config_.mode) {
+    Alive().push_back(this);
+    Adopt();
+    if (mode_ == RendererConfig::Mode::None) return;
+    std::unique_ptr<Video> video;
+    if (mode_ == RendererConfig::Mode::Window) {
+        video = Video::OpenWindow(config_);
+        if (!video) {
+            log::Error("no window could be opened; drawing off screen instead");
+            mode_ = RendererConfig::Mode::Headless;
+        }
+    }
+    if (!video) video = Video::OpenSurface(config_.width, config_.height);
+    if (!video) {
+        mode_ = RendererConfig::Mode::None;
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    backend_ = std::make_unique<Backend>();
+    backend_->target = std::make_unique<SdlDrawTarget>(video->renderer());
+    backend_->video = std::move(video);
+}
+
+Renderer::~Renderer() {
+    if (backend_) {
+        backend_->target.reset();  // textures go before their SDL renderer
+        backend_.reset();
+    }
+    std::erase(Alive(), this);
+}
+
+Renderer* Renderer::Current() { return Alive().empty() ? nullptr : Alive().back(); }
+
+void Renderer::Adopt() {
+    auto walk = [&](auto&& self, const GameObject& obj) -> void {
+        if (!obj.activeInHierarchy()) return;
+        for (const auto& c : obj.components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* d = dynamic_cast<Drawable*>(c.get())) registry_.drawables.Add(*d);
+            if (auto* a = dynamic_cast<Animator*>(c.get())) registry_.animators.Add(*a);
+            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) registry_.particles.Add(*p);
+            if (auto* t = dynamic_cast<TrailRenderer*>(c.get())) registry_.trails.Add(*t);
+        }
+        for (const auto& child : obj.children()) self(self, *child);
+    };
+    for (const auto& root : world_.roots()) walk(walk, *root);
+}
+
+void Renderer::PollEvents(std::vector<PlatformEvent>& out) {
+    if (backend_ && backend_->video->window()) backend_->events.Poll(*backend_->video, out);
+}
+
+void Renderer::Animate(float dt, float realDt) {
+    // Animators first so that particles and trails follow this frame's poses.
+    registry_.animators.Snapshot(animators_);
+    for (auto& a : animators_)
+        if (a->IsActiveAndEnabled()) a->Advance(dt, realDt);
+    animators_.clear();
+
+    registry_.particles.Snapshot(particles_);
+    for (auto& p : particles_)
+        if (p->IsActiveAndEnabled()) p->Simulate(dt);
+    particles_.clear();
+
+    registry_.trails.Snapshot(trails_);
+    for (auto& t : trails_)
+        if (t->IsActiveAndEnabled()) t->Advance(dt);
+    trails_.clear();
+}
+
+void Renderer::DrawFrame() {
+    Backend& b = *backend_;
+    b.target->BeginFrame(b.video->letterbox());
+    CollectCameras(world_, b.cameras);
+    b.queue.Build(registry_.drawables);
+    for (const Camera* cam : b.cameras) {
+        b.target->BeginCamera(*cam);
+        for (const DrawQueue::Item& item : b.queue.items())
+            if (cam->cullingMask & item.layer) item.drawable->Draw(*b.target);
+        b.target->EndCamera();
+    }
+    b.queue.Release();
+    b.target->EndFrame();
+}
+
+void Renderer::Render() {
+    if (!backend_) return;
+    DrawFrame();
+    backend_->video->Present();
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    if (!backend_) {
+        log::Error("cannot save \"" + path + "\": nothing is drawn (no video)");
+        return false;
+    }
+    // A shown window frame is gone from the back buffer: draw the scene again, unshown.
+    if (backend_->video->window()) DrawFrame();
+    return backend_->video->SavePng(path);
+}
+
+void Renderer::ToggleFullscreen() {
+    if (backend_) backend_->video->ToggleFullscreen();
+}
+
+Vec2 Renderer::windowSize() const {
+    if (!backend_) return {static_cast<float>(config_.width), static_cast<float>(config_.height)};
+    return {static_cast<float>(backend_->video->width()), static_cast<float>(backend_->video->height())};
+}
+
+}  // namespace tf

@@ -1,0 +1,77 @@
+// The drawing service: draws every live camera's view of the world into a window or an
+// off-screen surface, advances animators, particles and trails, and reports the window's
+// input and lifecycle events.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/events.h"
+#include "platform/core/math.h"
+#include "platform/render/render_registry.h"
+
+namespace tf {
+
+class World;
+
+struct RendererConfig {
+    enum class Mode {
+        None,      // nothing is drawn (logic tests); screenshots fail
+        Headless,  // drawn into an off-screen surface of width x height; needs no display
+        Window,
+    };
+    Mode mode = Mode::Headless;
+    int width = 854;
+    int height = 480;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Tallowfort 2";
+};
+
+class Renderer {
+public:
+    // A window that cannot be opened (no display) falls back to headless, with an error line.
+    Renderer(World& world, RendererConfig config);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The most recently made renderer still alive; nullptr when none.
+    static Renderer* Current();
+
+    // Appends this frame's window events, positions in canvas pixels (see core/events.h).
+    // Mouse button 1 and the first finger are the Pointer events; every finger is also a
+    // Touch event. F11 and Alt+Enter toggle full screen here. Headless: nothing.
+    void PollEvents(std::vector<PlatformEvent>& out);
+    // Animators (on game or real time, each as it asks), then particles and trails (game time).
+    void Animate(float dt, float realDt);
+    // Every live camera in increasing depth draws what its culling mask lets through, sorted
+    // by sortingOrder, then farther z first, then creation order; then the frame is shown.
+    void Render();
+    // Writes the last frame as PNG; false, with an error line, when it cannot.
+    bool SavePng(const std::string& path);
+    void ToggleFullscreen();
+    // Pixels of the window's drawable area (or of the surface).
+    Vec2 windowSize() const;
+
+    RendererConfig::Mode mode() const { return mode_; }
+    RenderRegistry& registry() { return registry_; }
+
+private:
+    struct Backend;
+    void Adopt();  // puts components that were live before this renderer existed on its lists
+    void DrawFrame();
+
+    World& world_;
+    RendererConfig config_;
+    RendererConfig::Mode mode_;
+    RenderRegistry registry_;
+    std::unique_ptr<Backend> backend_;
+    // Reused each frame: what is advanced, copied off the lists first.
+    std::vector<std::shared_ptr<Animator>> animators_;
+    std::vector<std::shared_ptr<ParticleSystem>> particles_;
+    std::vector<std::shared_ptr<TrailRenderer>> trails_;
+};
+
+}  // namespace tf

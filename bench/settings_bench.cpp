@@ -14,7 +14,7 @@ namespace {
 
 // A settings file in a scratch folder of its own, removed afterwards.
 class ScratchSettings {
-public:
+  public:
     explicit ScratchSettings(benchmark::State& state) {
         std::string pattern = (std::filesystem::temp_directory_path() / "tf-settings-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -32,7 +32,7 @@ public:
     bool ok() const { return store_ != nullptr; }
     tf::SettingsStore& store() { return *store_; }
 
-private:
+  private:
     std::string dir_;
     std::unique_ptr<tf::SettingsStore> store_;
 };

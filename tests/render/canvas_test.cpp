@@ -7,7 +7,9 @@
 namespace tf {
 namespace {
 
-float Alpha(const Picture& p, int x, int y) { return p.At(x, y).a / 255.0f; }
+float Alpha(const Picture& p, int x, int y) {
+    return p.At(x, y).a / 255.0f;
+}
 
 float TotalAlpha(const Picture& p) {
     float sum = 0;
@@ -66,9 +68,15 @@ TEST(Canvas, ShapesFillTheirInsideOnly) {
         {"ring hole", Shape::Ring({32, 32}, 10, 20), {32, 47}, {32, 32}},
         {"pie keeps its slice", Shape::Pie({32, 32}, 20, 0, 90), {40, 40}, {24, 24}},
         {"pie over half a turn", Shape::Pie({32, 32}, 20, 90, 360), {24, 24}, {40, 40}},
-        {"arc keeps its sweep", Shape::Arc({32, 32}, 15, 90, 180, 4), {32 - 10.6f, 32 + 10.6f}, {32 + 10.6f, 32 - 10.6f}},
+        {"arc keeps its sweep",
+         Shape::Arc({32, 32}, 15, 90, 180, 4),
+         {32 - 10.6f, 32 + 10.6f},
+         {32 + 10.6f, 32 - 10.6f}},
         {"star point and notch", Shape::Star({32, 32}, 28, 10, 5), {32, 56}, {32 + 14, 32 + 19}},
-        {"concave polygon notch", Shape::Polygon({{10, 10}, {54, 10}, {54, 54}, {32, 20}, {10, 54}}), {14, 40}, {32, 40}},
+        {"concave polygon notch",
+         Shape::Polygon({{10, 10}, {54, 10}, {54, 54}, {32, 20}, {10, 54}}),
+         {14, 40},
+         {32, 40}},
         {"rotated bar", Shape::Rect({28, 8}, {36, 56}).Rotated(90, {32, 32}), {52, 32}, {32, 52}},
         {"moved circle", Shape::Circle({20, 20}, 8).Moved({24, 24}), {44, 44}, {20, 20}},
         {"polyline corner", Shape::Polyline({{10, 10}, {50, 10}, {50, 50}}, 4), {50, 30}, {30, 30}},
@@ -91,7 +99,8 @@ TEST(Canvas, StrokeDrawsTheEdgeAndLeavesTheMiddle) {
 
 TEST(Canvas, GradientsBlendBetweenTheirEnds) {
     Picture p(100, 10);
-    Canvas(p).Fill(Shape::Rect({0, 0}, {100, 10}), Paint::Linear({0, 0}, Color::Red(), {100, 0}, Color(0, 0, 1)));
+    Canvas(p).Fill(Shape::Rect({0, 0}, {100, 10}),
+                   Paint::Linear({0, 0}, Color::Red(), {100, 0}, Color(0, 0, 1)));
     EXPECT_GT(p.At(0, 5).r, 250);
     EXPECT_GT(p.At(99, 5).b, 250);
     EXPECT_NEAR(p.At(50, 5).r, 127, 3);

@@ -10,7 +10,7 @@ namespace tf {
 namespace {
 
 class PictureLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log::CaptureForTests(true);
         log::SetQuiet(true);
@@ -56,8 +56,8 @@ TEST_F(PictureLibraryTest, BadPicturesGiveThePlaceholderAndOneErrorNamingThem) {
         const char* name;
         const char* reason;
     };
-    for (const Case& c : {Case{"unknown", "registered"}, Case{"empty", "empty"}, Case{"throws", "out of paint"},
-                          Case{"zero ppu", "pixelsPerUnit"}}) {
+    for (const Case& c : {Case{"unknown", "registered"}, Case{"empty", "empty"},
+                          Case{"throws", "out of paint"}, Case{"zero ppu", "pixelsPerUnit"}}) {
         SCOPED_TRACE(c.name);
         log::ClearCaptured();
         EXPECT_EQ(lib.Get(c.name), PictureLibrary::Placeholder());

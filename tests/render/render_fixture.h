@@ -25,7 +25,8 @@ inline std::shared_ptr<const Picture> Solid(int w, int h, Color c) {
 
 inline std::string TempPng(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "tf_render_" + info->test_suite_name() + "_" + info->name() + "_" + stem + ".png";
+    return ::testing::TempDir() + "tf_render_" + info->test_suite_name() + "_" + info->name() + "_" + stem +
+           ".png";
 }
 
 inline bool Near(Rgba8 px, Color c, int tolerance = 3) {
@@ -35,7 +36,7 @@ inline bool Near(Rgba8 px, Color c, int tolerance = 3) {
 }
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
 
     void SetUp() override { Open(Screen::kWidth, Screen::kHeight); }
@@ -60,6 +61,11 @@ protected:
         auto* s = obj->AddComponent<SpriteRenderer>();
         s->picture = Solid(sizePx, sizePx, color);
         return s;
+    }
+
+    void DestroyNow(GameObject* obj) {
+        world.Destroy(obj);
+        world.EndFrame();
     }
 
     // The frame as written to PNG and read back; at 854 x 480 its pixels are canvas pixels.

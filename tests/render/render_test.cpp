@@ -37,7 +37,7 @@ TEST_F(Headless, SpritesLandAtTheirPoseAndSize) {
         Picture f = Frame();
         EXPECT_TRUE(Near(f.At(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kRed));
         EXPECT_TRUE(Near(f.At(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), kBackground));
-        world.DestroyImmediate(s->gameObject());
+        DestroyNow(s->gameObject());
     }
 }
 
@@ -56,16 +56,18 @@ TEST_F(Headless, PivotFlipAndTint) {
     EXPECT_TRUE(Near(f.At(427 + 75, 240 + 25), kBlue));
     EXPECT_TRUE(Near(f.At(427 - 25, 240 + 25), kBackground));
 
-    // Mirrored about the pivot, and the blue half first from the object.
+    // Mirrored about the pivot: it now spreads left, its red half still beside the object.
     s->flipX = true;
     f = Frame("flipped");
-    EXPECT_TRUE(Near(f.At(427 - 25, 240 + 25), kBlue));
-    EXPECT_TRUE(Near(f.At(427 - 75, 240 + 25), kRed));
-
-    s->flipX = false;
-    s->color = Color(0, 1, 1, 0.5f);  // removes red, keeps blue at half strength
-    f = Frame("tinted");
+    EXPECT_TRUE(Near(f.At(427 - 25, 240 + 25), kRed));
+    EXPECT_TRUE(Near(f.At(427 - 75, 240 + 25), kBlue));
     EXPECT_TRUE(Near(f.At(427 + 25, 240 + 25), kBackground));
+
+    // The tint multiplies: cyan turns red black and keeps blue, both at half alpha.
+    s->flipX = false;
+    s->color = Color(0, 1, 1, 0.5f);
+    f = Frame("tinted");
+    EXPECT_TRUE(Near(f.At(427 + 25, 240 + 25), Lerp(kBackground, Color::Black(), 0.5f), 4));
     EXPECT_TRUE(Near(f.At(427 + 75, 240 + 25), Lerp(kBackground, kBlue, 0.5f), 4));
 }
 
@@ -77,10 +79,8 @@ TEST_F(Headless, OverlapsFollowSortingOrderThenDepthThenAge) {
         Color top;
     };
     const Case cases[] = {
-        {"higher order on top", 5, 1, 0, 0, kRed},
-        {"order beats z", 1, 0, 5, -5, kRed},
-        {"nearer z on top", 0, 0, -1, 1, kRed},
-        {"farther z below", 0, 0, 1, -1, kGreen},
+        {"higher order on top", 5, 1, 0, 0, kRed},       {"order beats z", 1, 0, 5, -5, kRed},
+        {"nearer z on top", 0, 0, -1, 1, kRed},          {"farther z below", 0, 0, 1, -1, kGreen},
         {"younger on top at a tie", 0, 0, 0, 0, kGreen},
     };
     for (const Case& c : cases) {
@@ -90,8 +90,8 @@ TEST_F(Headless, OverlapsFollowSortingOrderThenDepthThenAge) {
         first->sortingOrder = c.orderFirst;
         second->sortingOrder = c.orderSecond;
         EXPECT_TRUE(Near(Frame().At(427, 240), c.top));
-        world.DestroyImmediate(first->gameObject());
-        world.DestroyImmediate(second->gameObject());
+        DestroyNow(first->gameObject());
+        DestroyNow(second->gameObject());
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Headless, OnlyLiveDrawablesAreDrawn) {
     EXPECT_TRUE(Near(Frame("inactive").At(427, 240), kBackground));
     s->gameObject()->SetActive(true);
     EXPECT_TRUE(Near(Frame("live").At(427, 240), kRed));
-    world.DestroyImmediate(s->gameObject());
+    DestroyNow(s->gameObject());
     EXPECT_TRUE(Near(Frame("destroyed").At(427, 240), kBackground));
     EXPECT_EQ(renderer->registry().drawables.size(), 0u);
 }
@@ -207,7 +207,7 @@ TEST_F(Headless, LetterboxKeepsTheCanvasShapeWithBlackBars) {
     ASSERT_EQ(f.width(), 1708);
     ASSERT_EQ(f.height(), 1200);
     EXPECT_TRUE(Near(f.At(854, 600), kRed));
-    EXPECT_TRUE(Near(f.At(854 + 95, 600), kRed));    // 100 canvas px are 200 here
+    EXPECT_TRUE(Near(f.At(854 + 95, 600), kRed));  // 100 canvas px are 200 here
     EXPECT_TRUE(Near(f.At(854 + 105, 600), kBackground));
     EXPECT_TRUE(Near(f.At(10, 10), Color::Black()));  // bars
     EXPECT_TRUE(Near(f.At(10, 250), kBackground));

@@ -16,7 +16,7 @@ using testing::TempDir;
 
 // Points the per-user data folder somewhere else for one test.
 class ScopedDataHome {
-public:
+  public:
     explicit ScopedDataHome(const std::string& path) {
         if (const char* old = std::getenv("XDG_DATA_HOME")) saved_ = old;
         setenv("XDG_DATA_HOME", path.c_str(), 1);
@@ -28,7 +28,7 @@ public:
             unsetenv("XDG_DATA_HOME");
     }
 
-private:
+  private:
     std::optional<std::string> saved_;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/settings/settings_store.h"
@@ -37,6 +38,11 @@ struct DamageCase {
     std::function<void(const std::string& path)> damage;
 };
 
+// Named in test listings by the case, not by its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const DamageCase kDamageCases[] = {
     {"GarbageBytes",
      [](const std::string& path) {
@@ -59,15 +65,18 @@ const DamageCase kDamageCases[] = {
          fs::create_directory(path);
          WriteWholeFile(path + "/inside.txt", "kept");
      }},
-    {"WrongColumns", [](const std::string& path) { RunSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"); }},
+    {"WrongColumns",
+     [](const std::string& path) { RunSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"); }},
     {"KeyNotUnique",
      [](const std::string& path) {
-         RunSql(path, "CREATE TABLE settings (key TEXT, type TEXT, value); INSERT INTO settings VALUES ('a', 'int', 1)");
+         RunSql(path,
+                "CREATE TABLE settings (key TEXT, type TEXT, value); INSERT INTO settings VALUES ('a', "
+                "'int', 1)");
      }},
 };
 
 class SettingsCorruptionTest : public ::testing::TestWithParam<DamageCase> {
-protected:
+  protected:
     std::string path() const { return dir_.File("settings.db"); }
     TempDir dir_;
     LogCapture log_;
@@ -99,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, SettingsCorruptionTest, ::testing::ValuesIn(kDa
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsMoveAsideTest : public ::testing::Test {
-protected:
+  protected:
     std::string path() const { return dir_.File("settings.db"); }
     TempDir dir_;
     LogCapture log_;
@@ -112,7 +121,8 @@ TEST_F(SettingsMoveAsideTest, NeverOverwritesAnEarlierCopy) {
     OpenFileSettings(path());
     EXPECT_EQ(ReadWholeFile(path() + ".corrupt-1"), "first damaged file");
     EXPECT_EQ(ReadWholeFile(path() + ".corrupt-2-wal"), "a log left from another copy");
-    EXPECT_EQ(ReadWholeFile(path() + ".corrupt-3"), "second damaged file, long enough to be more than a header");
+    EXPECT_EQ(ReadWholeFile(path() + ".corrupt-3"),
+              "second damaged file, long enough to be more than a header");
 }
 
 // The write-ahead log belongs to whatever was at the path: left behind, SQLite would replay its
@@ -153,7 +163,8 @@ TEST_F(SettingsMoveAsideTest, UnknownRowsAreSkippedNotFatal) {
     store.reset();
     store = OpenFileSettings(path());
     EXPECT_EQ(store->GetInt("good"), 2);
-    EXPECT_NE(log_.text().rfind("'future'"), log_.text().find("'future'")) << "the row must still be in the file";
+    EXPECT_NE(log_.text().rfind("'future'"), log_.text().find("'future'"))
+        << "the row must still be in the file";
 }
 
 }  // namespace

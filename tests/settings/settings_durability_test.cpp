@@ -15,7 +15,7 @@ using testing::LogCapture;
 using testing::TempDir;
 
 class SettingsDurabilityTest : public ::testing::Test {
-protected:
+  protected:
     std::string path() const { return dir_.File("settings.db"); }
     TempDir dir_;
     LogCapture log_;
@@ -64,6 +64,13 @@ TEST_F(SettingsDurabilityTest, NormalCloseKeepsUnflushedWrites) {
     auto store = OpenFileSettings(path());
     EXPECT_EQ(store->GetInt("flushed"), 1);
     EXPECT_EQ(store->GetInt("unflushed"), 2);
+}
+
+TEST_F(SettingsDurabilityTest, CreatesAMissingDataFolder) {
+    const std::string nested = dir_.File("not/yet/there/settings.db");
+    OpenFileSettings(nested)->SetInt("kept", 1);
+    EXPECT_EQ(OpenFileSettings(nested)->GetInt("kept"), 1);
+    EXPECT_EQ(testing::CountErrors(log_.text()), 0) << log_.text();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Settings that cannot be written keep the game going in memory, and say so once.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/settings/settings_store.h"
@@ -41,14 +42,21 @@ struct ReadOnlyCase {
     std::function<void(const std::string&, const std::string&)> lock;
 };
 
+// Named in test listings by the case, not by its bytes.
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const ReadOnlyCase kReadOnlyCases[] = {
-    {"FolderWithoutFile", false, [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0500); }},
-    {"FolderWithFile", true, [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0500); }},
+    {"FolderWithoutFile", false,
+     [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0500); }},
+    {"FolderWithFile", true,
+     [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0500); }},
     {"File", true, [](const std::string&, const std::string& file) { chmod(file.c_str(), 0400); }},
 };
 
 class SettingsReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {
-protected:
+  protected:
     TempDir dir_;
     LogCapture log_;
 };
@@ -85,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Locked, SettingsReadOnlyTest, ::testing::ValuesIn(kRead
 
 // Caps the size of every file this process writes, so the settings file's next append fails.
 class FileSizeCap {
-public:
+  public:
     FileSizeCap() {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = signal(SIGXFSZ, SIG_IGN);  // fail the write instead of killing us
@@ -98,7 +106,7 @@ public:
         signal(SIGXFSZ, previousHandler_);
     }
 
-private:
+  private:
     rlimit saved_{};
     sighandler_t previousHandler_;
 };

@@ -19,7 +19,7 @@
 namespace tf::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tf-settings-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a scratch folder from " << pattern;
@@ -39,13 +39,13 @@ public:
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 // Captures the log for the lifetime of a test, with stderr kept quiet.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         log::ClearCaptured();
         log::CaptureForTests(true);
@@ -96,14 +96,16 @@ inline ::testing::AssertionResult KillAfterSession(const std::string& path,
     waitpid(pid, &status, 0);
     if (got != 1) return ::testing::AssertionFailure() << "the child ended before its session returned";
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-        return ::testing::AssertionFailure() << "the child was not killed by SIGKILL (status " << status << ")";
+        return ::testing::AssertionFailure()
+               << "the child was not killed by SIGKILL (status " << status << ")";
     return ::testing::AssertionSuccess();
 }
 
 // Error lines in a captured log.
 inline int CountErrors(const std::string& logText) {
     int n = 0;
-    for (size_t at = logText.find("error: "); at != std::string::npos; at = logText.find("error: ", at + 1)) ++n;
+    for (size_t at = logText.find("error: "); at != std::string::npos; at = logText.find("error: ", at + 1))
+        ++n;
     return n;
 }
 

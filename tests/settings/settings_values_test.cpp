@@ -22,12 +22,13 @@ using testing::TempDir;
 enum class StoreKind { Memory, File };
 
 class SettingsValuesTest : public ::testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override { store_ = Open(); }
     void TearDown() override { EXPECT_EQ(testing::CountErrors(log_.text()), 0) << log_.text(); }
 
     std::unique_ptr<SettingsStore> Open() {
-        return GetParam() == StoreKind::Memory ? MakeMemorySettings() : OpenFileSettings(dir_.File("settings.db"));
+        return GetParam() == StoreKind::Memory ? MakeMemorySettings()
+                                               : OpenFileSettings(dir_.File("settings.db"));
     }
     // Ends the frame and, for the file store, the session: what follows reads what the file kept.
     SettingsStore& NextSession() {
@@ -190,7 +191,9 @@ TEST_P(SettingsValuesTest, DeleteAllDropsEverythingBeforeItOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsValuesTest, ::testing::Values(StoreKind::Memory, StoreKind::File),
-                         [](const auto& info) { return info.param == StoreKind::Memory ? "Memory" : "File"; });
+                         [](const auto& info) {
+                             return info.param == StoreKind::Memory ? "Memory" : "File";
+                         });
 
 }  // namespace
 }  // namespace tf

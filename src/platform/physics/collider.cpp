@@ -15,17 +15,21 @@ std::string Text(float v) {
     return s.str();
 }
 
+std::string Text(Vec2 v) {
+    std::ostringstream s;
+    s << "(" << v.x << ", " << v.y << ")";
+    return s.str();
+}
+
 // Sizes must be real numbers, never negative; zero is allowed (a collider that touches nothing).
 std::string SizeProblem(const char* what, float v) {
     if (std::isfinite(v) && v >= 0) return {};
     return std::string(what) + " " + Text(v) + " must be a number of at least 0";
 }
 
-std::string Text(Vec2 v) { return "(" + Text(v.x) + ", " + Text(v.y) + ")"; }
-
 std::string OffsetProblem(Vec2 offset) {
     if (std::isfinite(offset.x) && std::isfinite(offset.y)) return {};
-    return "offset " + Text(offset) + " is not a number";
+    return std::string("offset ").append(Text(offset)).append(" is not a number");
 }
 
 std::string FirstOf(std::initializer_list<std::string> problems) {
@@ -34,7 +38,9 @@ std::string FirstOf(std::initializer_list<std::string> problems) {
     return {};
 }
 
-Vec2 Scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vec2 Scaled(Vec2 v, Vec2 scale) {
+    return {v.x * scale.x, v.y * scale.y};
+}
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -56,12 +62,15 @@ void CircleCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
     out.points.clear();
 }
 
-std::string CircleCollider2D::Problem() const { return FirstOf({SizeProblem("radius", radius), OffsetProblem(offset)}); }
+std::string CircleCollider2D::Problem() const {
+    return FirstOf({SizeProblem("radius", radius), OffsetProblem(offset)});
+}
 
 void BoxCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
     out.kind = ColliderShape::Kind::Polygon;
     Vec2 c = Scaled(offset, scale), h = Scaled(size * 0.5f, scale);
-    out.points.assign({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
+    out.points.assign(
+        {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
 }
 
 std::string BoxCollider2D::Problem() const {
@@ -76,11 +85,14 @@ void PolygonCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
 
 std::string PolygonCollider2D::Problem() const {
     if (points.size() < 3 || points.size() > static_cast<size_t>(kMaxPolygonPoints))
-        return std::to_string(points.size()) + " points; an outline needs 3 to " + std::to_string(kMaxPolygonPoints);
+        return std::to_string(points.size()) + " points; an outline needs 3 to " +
+               std::to_string(kMaxPolygonPoints);
     if (!IsConvexPolygon(points, 0, 0)) {
-        std::string list;
-        for (Vec2 p : points) list += " " + Text(p);
-        return "the points" + list + " do not form a convex outline";
+        std::ostringstream s;
+        s << "the points";
+        for (Vec2 p : points) s << " " << Text(p);
+        s << " do not form a convex outline";
+        return s.str();
     }
     return OffsetProblem(offset);
 }

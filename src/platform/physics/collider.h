@@ -14,7 +14,7 @@
 namespace tf {
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D() = default;
     Collider2D(const Collider2D&) = default;
     ~Collider2D() override;
@@ -35,13 +35,13 @@ public:
     virtual std::string Problem() const = 0;
     virtual const char* typeName() const = 0;
 
-private:
+  private:
     friend class Physics;
     PhysicsSlot slot_;
 };
 
 class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {
-public:
+  public:
     // Scaled by the larger of the object's x and y scale, so a circle stays round.
     float radius = 0.5f;
 
@@ -51,7 +51,7 @@ public:
 };
 
 class BoxCollider2D : public ComponentT<BoxCollider2D, Collider2D> {
-public:
+  public:
     // Full width and height, aligned with the object's axes.
     Vec2 size{1, 1};
 
@@ -62,7 +62,7 @@ public:
 
 // A convex outline of 3 to 8 points in the object's local space, either winding.
 class PolygonCollider2D : public ComponentT<PolygonCollider2D, Collider2D> {
-public:
+  public:
     std::vector<Vec2> points;
 
     void Describe(Vec2 scale, ColliderShape& out) const override;

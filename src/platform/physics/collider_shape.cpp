@@ -7,7 +7,9 @@
 namespace tf {
 
 namespace {
-bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 bool IsConvexPolygon(const std::vector<Vec2>& points, float minSpacing, float minArea) {

@@ -21,9 +21,13 @@ constexpr float kRestSpeed = 1e-3f;
 constexpr int kVelocityIterations = 1;
 constexpr int kPositionIterations = 1;
 
-bool IsFinite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(b2Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
-std::string Describe(const GameObject& o) { return "\"" + o.name() + "\""; }
+std::string Quoted(const GameObject& o) {
+    return "\"" + o.name() + "\"";
+}
 
 // Writes the shape into a Box2D shape of the matching type.
 void Apply(const ColliderShape& s, b2Shape& out) {
@@ -45,7 +49,7 @@ b2Shape::Type TypeFor(const ColliderShape& s) {
 
 // --- Impl ------------------------------------------------------------------------------------
 
-Physics::Impl::Impl(Physics& o) : owner(o) {
+Physics::Impl::Impl() {
     world.SetAllowSleeping(false);
     world.SetContactListener(this);
 }
@@ -93,7 +97,7 @@ void Physics::Impl::Sync(int index) {
     const float angle = o.rotation() * kDeg2Rad;
     if (!IsFinite(pos) || !std::isfinite(angle)) {
         if (!e.badPoseReported)
-            log::Error(std::string(e.collider->typeName()) + " on " + Describe(o) +
+            log::Error(std::string(e.collider->typeName()) + " on " + Quoted(o) +
                        ": the object's position or rotation is not a number; the collider stays put");
         e.badPoseReported = true;
         return;
@@ -111,7 +115,7 @@ void Physics::Impl::Reshape(int index) {
     ColliderEntry& e = colliders[index];
     std::string problem = e.collider->Problem();
     if (problem != e.problem && !problem.empty())
-        log::Error(std::string(e.collider->typeName()) + " on " + Describe(*e.collider->gameObject()) + ": " +
+        log::Error(std::string(e.collider->typeName()) + " on " + Quoted(*e.collider->gameObject()) + ": " +
                    problem);
     e.problem = std::move(problem);
     const bool usable = e.problem.empty() && IsUsableShape(e.shape);
@@ -151,7 +155,7 @@ void Physics::Impl::StepRigidbodies(float dt) {
         const Vec3 p = o.position();
         if (!goodDrag || !IsFinite(v) || !IsFinite({p.x, p.y})) {
             std::ostringstream what;
-            what << "Rigidbody2D on " << Describe(o) << ": velocity (" << v.x << ", " << v.y << "), drag "
+            what << "Rigidbody2D on " << Quoted(o) << ": velocity (" << v.x << ", " << v.y << "), drag "
                  << rb.linearDrag << " at (" << p.x << ", " << p.y << ") cannot move; it is stopped";
             log::Error(what.str());
             rb.SetVelocity({});
@@ -173,9 +177,11 @@ void Physics::Impl::StepRigidbodies(float dt) {
 
 // --- Physics ---------------------------------------------------------------------------------
 
-Physics* Physics::Current() { return g_current; }
+Physics* Physics::Current() {
+    return g_current;
+}
 
-Physics::Physics(World& world) : impl_(std::make_unique<Impl>(*this)) {
+Physics::Physics(World& world) : impl_(std::make_unique<Impl>()) {
     g_current = this;
     std::function<void(GameObject&)> adopt = [&](GameObject& o) {
         for (const auto& c : o.components()) {
@@ -191,9 +197,9 @@ Physics::Physics(World& world) : impl_(std::make_unique<Impl>(*this)) {
 Physics::~Physics() {
     // Whatever is still live outlives us; it must not come back to a service that is gone.
     for (ColliderEntry& e : impl_->colliders)
-        if (e.collider) e.collider->slot_ = {};
+        if (e.collider) e.collider->slot_.Clear();
     for (RigidbodyEntry& e : impl_->rigidbodies)
-        if (e.rigidbody) e.rigidbody->slot_ = {};
+        if (e.rigidbody) e.rigidbody->slot_.Clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -214,8 +220,7 @@ void Physics::Add(Collider2D& c) {
     const int i = TakeSlot(impl_->colliders, impl_->freeColliders);
     impl_->colliders[i].collider = &c;
     impl_->colliders[i].body = impl_->CreateBody();
-    c.slot_.owner = this;
-    c.slot_.index = i;
+    c.slot_.Set(this, i);
     impl_->Sync(i);  // queries this frame already see it
 }
 
@@ -236,14 +241,13 @@ void Physics::Unregister(Collider2D& c) {
     impl_->world.DestroyBody(impl_->colliders[i].body);
     impl_->colliders[i] = {};
     impl_->freeColliders.push_back(i);
-    c.slot_ = {};
+    c.slot_.Clear();
 }
 
 void Physics::Add(Rigidbody2D& rb) {
     const int i = TakeSlot(impl_->rigidbodies, impl_->freeRigidbodies);
     impl_->rigidbodies[i] = {&rb, impl_->CreateBody()};
-    rb.slot_.owner = this;
-    rb.slot_.index = i;
+    rb.slot_.Set(this, i);
 }
 
 void Physics::Remove(Rigidbody2D& rb) {
@@ -251,7 +255,7 @@ void Physics::Remove(Rigidbody2D& rb) {
     impl_->world.DestroyBody(impl_->rigidbodies[i].body);
     impl_->rigidbodies[i] = {};
     impl_->freeRigidbodies.push_back(i);
-    rb.slot_ = {};
+    rb.slot_.Clear();
 }
 
 void Physics::Step(float dt) {

@@ -23,7 +23,7 @@ class Camera;
 class World;
 
 class Physics {
-public:
+  public:
     // Becomes the current physics; colliders already live in `world` join it at once.
     explicit Physics(World& world);
     ~Physics();
@@ -36,6 +36,8 @@ public:
     // One step of `dt` seconds of game time: bodies move to their objects' poses, rigidbodies
     // carry their objects, then trigger enter / stay / exit go to the behaviours of both
     // objects, ordered by the colliders' creation serials. Does nothing for dt == 0 (paused).
+    // A collider that goes off (disabled, deactivated, destroyed) does not wait for a step:
+    // the partners still live hear its exit at once, while it is still whole.
     void Step(float dt);
 
     // Live colliders on a layer in `mask` whose shape overlaps the circle / holds the point,
@@ -50,7 +52,7 @@ public:
     // when the point is outside the camera's viewport or over nothing.
     Collider2D* Pick(const Camera& cam, Vec2 screenPoint);
 
-private:
+  private:
     friend class Collider2D;
     friend class Rigidbody2D;
     struct Impl;

@@ -34,7 +34,7 @@ struct RigidbodyEntry {
 };
 
 struct Physics::Impl : b2ContactListener {
-    explicit Impl(Physics& owner);
+    Impl();
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
@@ -51,7 +51,6 @@ struct Physics::Impl : b2ContactListener {
     template <class Hit>
     std::vector<Collider2D*> Query(const b2AABB& box, LayerMask mask, const Hit& hit);
 
-    Physics& owner;
     std::vector<ColliderEntry> colliders;
     std::vector<int> freeColliders;
     std::vector<RigidbodyEntry> rigidbodies;

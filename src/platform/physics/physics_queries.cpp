@@ -13,18 +13,20 @@ namespace tf {
 
 namespace {
 class Gather : public b2QueryCallback {
-public:
+  public:
     explicit Gather(std::vector<b2Fixture*>& out) : out_(out) {}
     bool ReportFixture(b2Fixture* f) override {
         out_.push_back(f);
         return true;
     }
 
-private:
+  private:
     std::vector<b2Fixture*>& out_;
 };
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 bool CheckCircle(Vec2 center, float radius) {
     if (Finite(center) && std::isfinite(radius) && radius >= 0) return true;
@@ -43,7 +45,21 @@ bool CheckPoint(Vec2 p) {
     return false;
 }
 
-Collider2D* First(const std::vector<Collider2D*>& list) { return list.empty() ? nullptr : list.front(); }
+// Box2D's contact tests rather than its general overlap test: several times cheaper, exact for
+// circles, and for polygons counting the same thin skin that the trigger contacts count.
+bool TouchesCircle(const b2Fixture& f, const b2CircleShape& probe, const b2Transform& probeXf) {
+    b2Manifold m;
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    if (f.GetType() == b2Shape::e_circle)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(f.GetShape()), xf, &probe, probeXf);
+    else
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(f.GetShape()), xf, &probe, probeXf);
+    return m.pointCount > 0;
+}
+
+Collider2D* First(const std::vector<Collider2D*>& list) {
+    return list.empty() ? nullptr : list.front();
+}
 }  // namespace
 
 template <class Hit>
@@ -54,13 +70,15 @@ std::vector<Collider2D*> Physics::Impl::Query(const b2AABB& box, LayerMask mask,
     Gather gather(candidates);
     world.QueryAABB(&gather, box);
     std::vector<Collider2D*> out;
+    out.reserve(candidates.size());
     for (b2Fixture* f : candidates) {
         Collider2D& c = ColliderOf(*f);
         const GameObject& o = *c.gameObject();
         if (o.destroyed() || !(Layers::Bit(o.layer()) & mask) || !hit(*f)) continue;
         out.push_back(&c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->Serial() < b->Serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->Serial() < b->Serial(); });
     return out;
 }
 
@@ -74,9 +92,7 @@ std::vector<Collider2D*> Physics::OverlapCircleAll(Vec2 center, float radius, La
     b2AABB box;
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);
-    return impl_->Query(box, mask, [&](const b2Fixture& f) {
-        return b2TestOverlap(f.GetShape(), 0, &probe, 0, f.GetBody()->GetTransform(), identity);
-    });
+    return impl_->Query(box, mask, [&](const b2Fixture& f) { return TouchesCircle(f, probe, identity); });
 }
 
 Collider2D* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask) {
@@ -92,7 +108,9 @@ std::vector<Collider2D*> Physics::OverlapPointAll(Vec2 point, LayerMask mask) {
     return impl_->Query(box, mask, [&](const b2Fixture& f) { return f.TestPoint(p); });
 }
 
-Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask mask) { return First(OverlapPointAll(point, mask)); }
+Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask mask) {
+    return First(OverlapPointAll(point, mask));
+}
 
 Collider2D* Physics::Pick(const Camera& cam, Vec2 screenPoint) {
     if (!cam.ContainsScreenPoint(screenPoint)) return nullptr;

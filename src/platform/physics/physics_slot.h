@@ -12,7 +12,12 @@ struct PhysicsSlot {
     PhysicsSlot() = default;
     // A copied component starts unregistered: it gets its own body once it goes live.
     PhysicsSlot(const PhysicsSlot&) {}
-    PhysicsSlot& operator=(const PhysicsSlot&) { return *this; }
+    PhysicsSlot& operator=(const PhysicsSlot&) = delete;
+    void Set(Physics* p, int i) {
+        owner = p;
+        index = i;
+    }
+    void Clear() { Set(nullptr, -1); }
 };
 
 }  // namespace tf

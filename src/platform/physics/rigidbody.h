@@ -10,7 +10,7 @@
 namespace tf {
 
 class Rigidbody2D : public ComponentT<Rigidbody2D> {
-public:
+  public:
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D&) = default;
     ~Rigidbody2D() override;
@@ -23,7 +23,7 @@ public:
 
     void OnLiveChanged(bool live) override;
 
-private:
+  private:
     friend class Physics;
     Vec2 velocity_{};
     PhysicsSlot slot_;

@@ -30,9 +30,15 @@ void Send(Trigger kind, Collider2D& receiver, Collider2D& other) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || b->gameObject() != obj || !Qualifies(kind, receiver, other)) continue;
         switch (kind) {
-            case Trigger::Enter: b->OnTriggerEnter2D(other); break;
-            case Trigger::Stay: b->OnTriggerStay2D(other); break;
-            case Trigger::Exit: b->OnTriggerExit2D(other); break;
+            case Trigger::Enter:
+                b->OnTriggerEnter2D(other);
+                break;
+            case Trigger::Stay:
+                b->OnTriggerStay2D(other);
+                break;
+            case Trigger::Exit:
+                b->OnTriggerExit2D(other);
+                break;
         }
     }
 }
@@ -86,7 +92,8 @@ void TriggerContacts::SendEnterOrStay(const Key& key) {
 void TriggerContacts::Dispatch() {
     std::vector<Ended> ended = std::move(ended_);
     ended_.clear();
-    std::stable_sort(ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.key < b.key; });
+    std::stable_sort(ended.begin(), ended.end(),
+                     [](const Ended& a, const Ended& b) { return a.key < b.key; });
     std::vector<Key> live;
     live.reserve(touching_.size());
     for (const auto& [key, contact] : touching_) live.push_back(key);
@@ -112,7 +119,8 @@ std::vector<TriggerContacts::Ended> TriggerContacts::TakeEndedWith(const Collide
             ++it;
         }
     }
-    auto mine = std::stable_partition(ended_.begin(), ended_.end(), [&](const Ended& e) { return !involves(e.key); });
+    auto mine =
+        std::stable_partition(ended_.begin(), ended_.end(), [&](const Ended& e) { return !involves(e.key); });
     out.insert(out.end(), mine, ended_.end());
     ended_.erase(mine, ended_.end());
     std::stable_sort(out.begin(), out.end(), [](const Ended& a, const Ended& b) { return a.key < b.key; });
@@ -124,6 +132,8 @@ void TriggerContacts::SwitchOff(Collider2D& leaving) {
     for (const Ended& e : TakeEndedWith(leaving)) SendExits(e.contact);
 }
 
-void TriggerContacts::Drop(const Collider2D& gone) { TakeEndedWith(gone); }
+void TriggerContacts::Drop(const Collider2D& gone) {
+    TakeEndedWith(gone);
+}
 
 }  // namespace tf

@@ -16,7 +16,7 @@ namespace tf {
 class Collider2D;
 
 class TriggerContacts {
-public:
+  public:
     // From Box2D's contact callbacks. An end may come outside a step too (a fixture removed).
     void Begin(Collider2D& a, Collider2D& b);
     void End(Collider2D& a, Collider2D& b);
@@ -28,7 +28,7 @@ public:
     // A collider dropped without going off (teardown): its pairs end without events.
     void Drop(const Collider2D& gone);
 
-private:
+  private:
     struct Key {
         uint64_t low, high;
         auto operator<=>(const Key&) const = default;

@@ -30,8 +30,9 @@ void SortByTime(std::vector<T>& items, const std::string& clip, const char* what
 }  // namespace
 
 AnimationClip& AnimationClip::Key(const std::string& path, AnimProperty property, float time, float value) {
-    auto track = std::find_if(tracks.begin(), tracks.end(),
-                              [&](const AnimationTrack& t) { return t.path == path && t.property == property; });
+    auto track = std::find_if(tracks.begin(), tracks.end(), [&](const AnimationTrack& t) {
+        return t.path == path && t.property == property;
+    });
     if (track == tracks.end()) {
         tracks.push_back({path, property, {}});
         track = tracks.end() - 1;
@@ -59,8 +60,8 @@ AnimatorController& AnimatorController::AddState(std::string name, std::vector<A
     const std::string& label = clip.name.empty() ? name : clip.name;
     for (auto& t : clip.tracks) SortByTime(t.keys, label, "keys");
     SortByTime(clip.events, label, "events");
-    states.push_back(
-        {std::move(name), std::move(conditions), std::make_shared<const AnimationClip>(std::move(clip)), speed});
+    states.push_back({std::move(name), std::move(conditions),
+                      std::make_shared<const AnimationClip>(std::move(clip)), speed});
     return *this;
 }
 

@@ -87,8 +87,8 @@ struct AnimatorController {
 
     // Keys and events are put in time order; ones with a time that is not a finite number
     // are dropped with an error line naming the clip.
-    AnimatorController& AddState(std::string name, std::vector<AnimatorCondition> conditions, AnimationClip clip,
-                                 float speed = 1);
+    AnimatorController& AddState(std::string name, std::vector<AnimatorCondition> conditions,
+                                 AnimationClip clip, float speed = 1);
 };
 
 }  // namespace tf

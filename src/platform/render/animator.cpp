@@ -28,7 +28,9 @@ void Animator::SetBool(const std::string& name, bool value) {
     it->second = value;
 }
 
-bool Animator::GetBool(const std::string& name) const { return Lookup(bools_, name, false); }
+bool Animator::GetBool(const std::string& name) const {
+    return Lookup(bools_, name, false);
+}
 
 void Animator::SetInteger(const std::string& name, int value) {
     auto [it, added] = ints_.try_emplace(name, value);
@@ -36,7 +38,9 @@ void Animator::SetInteger(const std::string& name, int value) {
     it->second = value;
 }
 
-int Animator::GetInteger(const std::string& name) const { return Lookup(ints_, name, 0); }
+int Animator::GetInteger(const std::string& name) const {
+    return Lookup(ints_, name, 0);
+}
 
 const std::string& Animator::currentState() const {
     static const std::string none;
@@ -56,12 +60,18 @@ void Animator::SelectState() {
     auto holds = [&](const AnimatorCondition& c) {
         using T = AnimatorCondition::Test;
         switch (c.test) {
-            case T::IsTrue: return GetBool(c.parameter);
-            case T::IsFalse: return !GetBool(c.parameter);
-            case T::Equals: return GetInteger(c.parameter) == c.value;
-            case T::NotEquals: return GetInteger(c.parameter) != c.value;
-            case T::Greater: return GetInteger(c.parameter) > c.value;
-            case T::Less: return GetInteger(c.parameter) < c.value;
+            case T::IsTrue:
+                return GetBool(c.parameter);
+            case T::IsFalse:
+                return !GetBool(c.parameter);
+            case T::Equals:
+                return GetInteger(c.parameter) == c.value;
+            case T::NotEquals:
+                return GetInteger(c.parameter) != c.value;
+            case T::Greater:
+                return GetInteger(c.parameter) > c.value;
+            case T::Less:
+                return GetInteger(c.parameter) < c.value;
         }
         return false;
     };
@@ -90,8 +100,8 @@ void Animator::Bind(const AnimationClip& clip) {
         GameObject* obj = track.path.empty() ? self : self->FindByPath(track.path);
         if (!obj && !reportedMissing_) {
             reportedMissing_ = true;
-            log::Error("animation clip \"" + clip.name + "\" on \"" + self->name() + "\": no child at path \"" +
-                       track.path + "\"; that track is skipped");
+            log::Error("animation clip \"" + clip.name + "\" on \"" + self->name() +
+                       "\": no child at path \"" + track.path + "\"; that track is skipped");
         }
         Binding b;
         if (obj) {
@@ -108,7 +118,8 @@ void Animator::ApplyPose(const AnimationClip& clip, float t) {
         const AnimationTrack& track = clip.tracks[i];
         GameObject* obj = bindings_[i].object.Get();
         if (!obj || track.keys.empty()) continue;
-        float v = Evaluate(track.keys, t, 0);
+        bool isSwitch = track.property == AnimProperty::Active;
+        float v = isSwitch ? EvaluateStep(track.keys, t, 0) : Evaluate(track.keys, t, 0);
         const Binding& b = bindings_[i];
         auto setColor = [&](float Color::*channel) {
             if (SpriteRenderer* sprite = b.sprite.Get()) sprite->color.*channel = v;
@@ -117,16 +128,36 @@ void Animator::ApplyPose(const AnimationClip& clip, float t) {
         Vec3 p = obj->localPosition();
         Vec3 s = obj->localScale();
         switch (track.property) {
-            case AnimProperty::PositionX: obj->SetLocalPosition({v, p.y, p.z}); break;
-            case AnimProperty::PositionY: obj->SetLocalPosition({p.x, v, p.z}); break;
-            case AnimProperty::PositionZ: obj->SetLocalPosition({p.x, p.y, v}); break;
-            case AnimProperty::Rotation: obj->SetLocalRotation(v); break;
-            case AnimProperty::ScaleX: obj->SetLocalScale({v, s.y, s.z}); break;
-            case AnimProperty::ScaleY: obj->SetLocalScale({s.x, v, s.z}); break;
-            case AnimProperty::ColorR: setColor(&Color::r); break;
-            case AnimProperty::ColorG: setColor(&Color::g); break;
-            case AnimProperty::ColorB: setColor(&Color::b); break;
-            case AnimProperty::ColorA: setColor(&Color::a); break;
+            case AnimProperty::PositionX:
+                obj->SetLocalPosition({v, p.y, p.z});
+                break;
+            case AnimProperty::PositionY:
+                obj->SetLocalPosition({p.x, v, p.z});
+                break;
+            case AnimProperty::PositionZ:
+                obj->SetLocalPosition({p.x, p.y, v});
+                break;
+            case AnimProperty::Rotation:
+                obj->SetLocalRotation(v);
+                break;
+            case AnimProperty::ScaleX:
+                obj->SetLocalScale({v, s.y, s.z});
+                break;
+            case AnimProperty::ScaleY:
+                obj->SetLocalScale({s.x, v, s.z});
+                break;
+            case AnimProperty::ColorR:
+                setColor(&Color::r);
+                break;
+            case AnimProperty::ColorG:
+                setColor(&Color::g);
+                break;
+            case AnimProperty::ColorB:
+                setColor(&Color::b);
+                break;
+            case AnimProperty::ColorA:
+                setColor(&Color::a);
+                break;
             case AnimProperty::Active:
                 if (obj->activeSelf() != (v >= 0.5f)) obj->SetActive(v >= 0.5f);
                 break;

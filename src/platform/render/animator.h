@@ -13,15 +13,15 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/render/animation_clip.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace tf {
 
 class GameObject;
-class SpriteRenderer;
-class TextRenderer;
 
 class Animator : public ComponentT<Animator> {
-public:
+  public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;
     // Runs on real time, so it keeps moving while the game is paused (menus, pause panels).
@@ -41,7 +41,7 @@ public:
     void Advance(float dt, float realDt);
     void OnLiveChanged(bool live) override;
 
-private:
+  private:
     struct Binding {
         Handle<GameObject> object;
         Handle<SpriteRenderer> sprite;

@@ -10,7 +10,9 @@ namespace tf {
 Paint::Paint(Kind kind, Vec2 p0, Vec2 p1, float radius, Color a, Color b)
     : kind_(kind), p0_(p0), p1_(p1), radius_(radius), from_(a), to_(b) {}
 
-Paint Paint::Linear(Vec2 from, Color a, Vec2 to, Color b) { return Paint(Kind::Linear, from, to, 0, a, b); }
+Paint Paint::Linear(Vec2 from, Color a, Vec2 to, Color b) {
+    return Paint(Kind::Linear, from, to, 0, a, b);
+}
 
 Paint Paint::Radial(Vec2 centre, float radius, Color inner, Color outer) {
     return Paint(Kind::Radial, centre, centre, radius, inner, outer);
@@ -42,9 +44,13 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     return (ap - ab * t).Length();
 }
 
-float RayDistance(Vec2 q, Vec2 dir) { return (q - dir * std::max(Dot(q, dir), 0.0f)).Length(); }
+float RayDistance(Vec2 q, Vec2 dir) {
+    return (q - dir * std::max(Dot(q, dir), 0.0f)).Length();
+}
 
-Vec2 Direction(float deg) { return {std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad)}; }
+Vec2 Direction(float deg) {
+    return {std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad)};
+}
 
 // Sweeps are kept in (0, 360]; a full or larger sweep is a whole circle.
 float Sweep(float fromDeg, float toDeg) {
@@ -86,7 +92,9 @@ Shape Shape::Ellipse(Vec2 c, Vec2 radii) {
     return s;
 }
 
-Shape Shape::Rect(Vec2 min, Vec2 max) { return RoundedRect(min, max, 0); }
+Shape Shape::Rect(Vec2 min, Vec2 max) {
+    return RoundedRect(min, max, 0);
+}
 
 Shape Shape::RoundedRect(Vec2 min, Vec2 max, float cornerRadius) {
     Shape s(Kind::RoundedRect, min, max);
@@ -115,7 +123,9 @@ Shape Shape::Star(Vec2 c, float outerRadius, float innerRadius, int points, floa
     return Polygon(std::move(pts));
 }
 
-Shape Shape::Line(Vec2 a, Vec2 b, float width) { return Polyline({a, b}, width); }
+Shape Shape::Line(Vec2 a, Vec2 b, float width) {
+    return Polyline({a, b}, width);
+}
 
 Shape Shape::Polyline(std::vector<Vec2> points, float width) {
     Vec2 lo, hi;
@@ -173,7 +183,8 @@ Shape Shape::Rotated(float deg, Vec2 around) const {
     // The turned corners of the old box hold the turned shape.
     Vec2 fc = Direction(deg);
     std::vector<Vec2> corners;
-    for (Vec2 k : {boundsMin_, Vec2{boundsMax_.x, boundsMin_.y}, boundsMax_, Vec2{boundsMin_.x, boundsMax_.y}}) {
+    for (Vec2 k :
+         {boundsMin_, Vec2{boundsMax_.x, boundsMin_.y}, boundsMax_, Vec2{boundsMin_.x, boundsMax_.y}}) {
         Vec2 d = k - around;
         corners.push_back(around + Vec2{d.x * fc.x - d.y * fc.y, d.x * fc.y + d.y * fc.x});
     }
@@ -258,8 +269,8 @@ void Blend(Rgba8& dst, Color src, float coverage) {
     Color d = dst.ToColor();
     float oa = sa + d.a * (1.0f - sa);
     float keep = d.a * (1.0f - sa);
-    dst = Rgba8::From({(src.r * sa + d.r * keep) / oa, (src.g * sa + d.g * keep) / oa,
-                       (src.b * sa + d.b * keep) / oa, oa});
+    dst = Rgba8::From(
+        {(src.r * sa + d.r * keep) / oa, (src.g * sa + d.g * keep) / oa, (src.b * sa + d.b * keep) / oa, oa});
 }
 
 // Share of a pixel inside the shape. A distance field never changes faster than the distance
@@ -302,7 +313,8 @@ void Canvas::Clear(Color c) {
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) {
     auto sdf = [&](Vec2 p) { return shape.Distance(p); };
-    PaintArea(pic_, shape.boundsMin(), shape.boundsMax(), paint, [&](Vec2 c) { return EdgeCoverage(sdf, c); });
+    PaintArea(pic_, shape.boundsMin(), shape.boundsMax(), paint,
+              [&](Vec2 c) { return EdgeCoverage(sdf, c); });
 }
 
 void Canvas::Stroke(const Shape& shape, float width, const Paint& paint) {

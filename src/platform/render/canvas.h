@@ -4,8 +4,8 @@
 //   Picture pic(128, 128);
 //   Canvas c(pic);
 //   c.Shadow(Shape::Circle({64, 60}, 40), {0, -4}, 6, Color(0, 0, 0, 0.5f));
-//   c.Fill(Shape::Circle({64, 64}, 40), Paint::Radial({50, 80}, 50, Color::Hex(0xffd060), Color::Hex(0xc07010)));
-//   c.Stroke(Shape::Circle({64, 64}, 40), 3, Color::Hex(0x402000));
+//   c.Fill(Shape::Circle({64, 64}, 40), Paint::Radial({50, 80}, 50, Color::Hex(0xffd060),
+//   Color::Hex(0xc07010))); c.Stroke(Shape::Circle({64, 64}, 40), 3, Color::Hex(0x402000));
 //
 // Coordinates are picture pixels with the origin at the bottom left and y up, so (0.5, 0.5)
 // is the centre of the bottom-left pixel. Angles are degrees counter-clockwise from +x.
@@ -20,7 +20,7 @@ namespace tf {
 
 // What a shape is filled with: one colour, or a two-colour gradient.
 class Paint {
-public:
+  public:
     Paint(Color c) : from_(c), to_(c) {}  // implicit: a plain colour is the common case
     // Colour `a` at point `from` blending to `b` at `to`, constant beyond either end.
     static Paint Linear(Vec2 from, Color a, Vec2 to, Color b);
@@ -28,7 +28,7 @@ public:
     static Paint Radial(Vec2 centre, float radius, Color inner, Color outer);
     Color At(Vec2 p) const;
 
-private:
+  private:
     enum class Kind { Solid, Linear, Radial };
     Paint(Kind kind, Vec2 p0, Vec2 p1, float radius, Color a, Color b);
     Kind kind_ = Kind::Solid;
@@ -39,7 +39,7 @@ private:
 
 // A shape described by its signed distance: negative inside, in pixels.
 class Shape {
-public:
+  public:
     static Shape Circle(Vec2 centre, float radius);
     static Shape Ellipse(Vec2 centre, Vec2 radii);
     static Shape Rect(Vec2 min, Vec2 max);
@@ -66,9 +66,10 @@ public:
     Vec2 boundsMin() const { return boundsMin_; }
     Vec2 boundsMax() const { return boundsMax_; }
 
-private:
+  private:
     enum class Kind { Circle, Ellipse, RoundedRect, Polygon, Polyline, Ring, Arc, Pie };
-    Shape(Kind kind, Vec2 boundsMin, Vec2 boundsMax) : kind_(kind), boundsMin_(boundsMin), boundsMax_(boundsMax) {}
+    Shape(Kind kind, Vec2 boundsMin, Vec2 boundsMax)
+        : kind_(kind), boundsMin_(boundsMin), boundsMax_(boundsMax) {}
     float LocalDistance(Vec2 p) const;
 
     Kind kind_;
@@ -84,7 +85,7 @@ private:
 
 // Paints shapes into a picture, blending over what is there.
 class Canvas {
-public:
+  public:
     explicit Canvas(Picture& target) : pic_(target) {}
     void Clear(Color c = Color::Clear());
     void Fill(const Shape& shape, const Paint& paint);
@@ -93,7 +94,7 @@ public:
     // A soft copy of the shape, moved by `offset`, fading out over `blur` pixels.
     void Shadow(const Shape& shape, Vec2 offset, float blur, Color color);
 
-private:
+  private:
     Picture& pic_;
 };
 

@@ -5,12 +5,17 @@
 namespace tf {
 
 namespace {
+template <class Key>
+auto NextKey(std::span<const Key> keys, float time) {
+    return std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+}
+
 template <class Key, class Value, class Get>
 Value Sample(std::span<const Key> keys, float time, Value fallback, Get get) {
     if (keys.empty()) return fallback;
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto next = NextKey(keys, time);
     const Key& b = *next;
     const Key& a = *(next - 1);
     float span = b.time - a.time;
@@ -24,6 +29,12 @@ float Evaluate(std::span<const Keyframe> keys, float time, float fallback) {
 
 Color Evaluate(std::span<const ColorKey> keys, float time, Color fallback) {
     return Sample(keys, time, fallback, [](const ColorKey& k) { return k.color; });
+}
+
+float EvaluateStep(std::span<const Keyframe> keys, float time, float fallback) {
+    if (keys.empty()) return fallback;
+    auto next = NextKey(keys, time);
+    return next == keys.begin() ? keys.front().value : (next - 1)->value;
 }
 
 }  // namespace tf

@@ -21,5 +21,7 @@ struct ColorKey {
 // No keys read as `fallback`.
 float Evaluate(std::span<const Keyframe> keys, float time, float fallback);
 Color Evaluate(std::span<const ColorKey> keys, float time, Color fallback);
+// Each key's value holds until the next key (switches).
+float EvaluateStep(std::span<const Keyframe> keys, float time, float fallback);
 
 }  // namespace tf

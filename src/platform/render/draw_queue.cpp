@@ -16,8 +16,8 @@ void DrawQueue::Build(LiveList<Drawable>& live) {
         if (!obj || !d->IsActiveAndEnabled()) continue;
         float z = obj->position().z;
         // A z that is not a number would break the ordering; it draws as z = 0.
-        items_.push_back({d->sortingOrder, std::isfinite(z) ? z : 0.0f, d->Serial(), Layers::Bit(obj->layer()),
-                          d.get()});
+        items_.push_back(
+            {d->sortingOrder, std::isfinite(z) ? z : 0.0f, d->Serial(), Layers::Bit(obj->layer()), d.get()});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;

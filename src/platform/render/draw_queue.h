@@ -12,7 +12,7 @@ namespace tf {
 class Drawable;
 
 class DrawQueue {
-public:
+  public:
     struct Item {
         int order;
         float z;
@@ -25,7 +25,7 @@ public:
     const std::vector<Item>& items() const { return items_; }
     void Release();  // lets go of the frame's drawables
 
-private:
+  private:
     std::vector<std::shared_ptr<Drawable>> live_;
     std::vector<Item> items_;
 };

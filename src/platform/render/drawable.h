@@ -31,7 +31,7 @@ struct Pose {
 };
 
 class DrawTarget {
-public:
+  public:
     virtual ~DrawTarget() = default;
     // The picture stretched over four world points: its bottom-left, bottom-right, top-right
     // and top-left corners, tinted by `tint`.
@@ -44,7 +44,7 @@ public:
 
 // Base of every drawn component. It is on the drawing list exactly while it is live.
 class Drawable : public Component {
-public:
+  public:
     // Lower orders are drawn first; within an order farther (larger z) first, then older first.
     int sortingOrder = 0;
 

@@ -22,7 +22,9 @@ struct Letterbox {
         b.offsetY = (height - Screen::kHeight * b.scale) * 0.5f;
         return b;
     }
-    Vec2 ToWindow(Vec2 canvas) const { return {offsetX + canvas.x * scale, offsetY + (Screen::kHeight - canvas.y) * scale}; }
+    Vec2 ToWindow(Vec2 canvas) const {
+        return {offsetX + canvas.x * scale, offsetY + (Screen::kHeight - canvas.y) * scale};
+    }
     Vec2 ToCanvas(Vec2 window) const {
         if (scale <= 0) return {};
         return {(window.x - offsetX) / scale, Screen::kHeight - (window.y - offsetY) / scale};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -23,6 +24,7 @@ const Picture& SoftDot() {
 }  // namespace
 
 void ParticleSystem::Play() {
+    playPending_ = false;
     if (playing_) return;
     playing_ = true;
     elapsed_ = 0;
@@ -30,7 +32,10 @@ void ParticleSystem::Play() {
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playPending_ = false;
+    playing_ = false;
+}
 
 void ParticleSystem::Emit(int count) {
     GameObject* obj = gameObject();
@@ -48,6 +53,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (std::exchange(playPending_, false) && playOnActivation) Play();
     if (!(dt > 0)) return;
     for (Particle& p : particles_) {
         p.age += dt;
@@ -73,8 +79,9 @@ void ParticleSystem::Draw(DrawTarget& target) const {
         float t = p.age / life;
         float half = startSize * Evaluate(sizeOverLife, t, 1.0f) * 0.5f;
         Vec2 h{half, half * aspect};
-        target.Quad(pic, {p.position - h, p.position + Vec2{h.x, -h.y}, p.position + h, p.position + Vec2{-h.x, h.y}},
-                    Evaluate(colorOverLife, t, Color::White()));
+        target.Quad(
+            pic, {p.position - h, p.position + Vec2{h.x, -h.y}, p.position + h, p.position + Vec2{-h.x, h.y}},
+            Evaluate(colorOverLife, t, Color::White()));
     }
 }
 
@@ -82,9 +89,10 @@ void ParticleSystem::OnLiveChanged(bool live) {
     Drawable::OnLiveChanged(live);
     if (RenderRegistry* reg = CurrentRenderRegistry()) reg->particles.Set(*this, live);
     if (live && playOnActivation) {
+        // What a pooled system sprayed in its last life goes now; the new burst at its next step.
         Clear();
         playing_ = false;
-        Play();
+        playPending_ = true;
     }
 }
 

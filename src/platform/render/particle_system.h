@@ -19,7 +19,7 @@ struct Particle {
 };
 
 class ParticleSystem : public ComponentT<ParticleSystem, Drawable> {
-public:
+  public:
     std::shared_ptr<const Picture> picture;  // none: a soft round dot
     int burstCount = 0;                      // emitted at once by Play
     float emissionRate = 10;                 // a second, while emitting
@@ -27,14 +27,16 @@ public:
     float lifetime = 1;                      // seconds
     float startSpeedMin = 1;                 // world units a second
     float startSpeedMax = 2;
-    float startSize = 0.1f;              // world units across
-    std::vector<Keyframe> sizeOverLife;  // size multiplier by age, 0..1 of the lifetime; none: 1
-    std::vector<ColorKey> colorOverLife; // by age, 0..1 of the lifetime; none: white
-    Vec2 gravity{};                      // world units a second, a second
-    float direction = 90;                // degrees, turned with the object
-    float spread = 360;                  // degrees around `direction`
+    float startSize = 0.1f;               // world units across
+    std::vector<Keyframe> sizeOverLife;   // size multiplier by age, 0..1 of the lifetime; none: 1
+    std::vector<ColorKey> colorOverLife;  // by age, 0..1 of the lifetime; none: white
+    Vec2 gravity{};                       // world units a second, a second
+    float direction = 90;                 // degrees, turned with the object
+    float spread = 360;                   // degrees around `direction`
     int maxParticles = 500;
-    bool playOnActivation = true;  // restarts (cleared) whenever it becomes live
+    // Restarts (cleared) whenever it becomes live, at its next step, so that a system added
+    // to a live object can still be set up first.
+    bool playOnActivation = true;
 
     // Emits the burst and starts emitting; does nothing while already playing.
     void Play();
@@ -52,9 +54,10 @@ public:
     void Draw(DrawTarget& target) const override;
     void OnLiveChanged(bool live) override;
 
-private:
+  private:
     std::vector<Particle> particles_;
     bool playing_ = false;
+    bool playPending_ = false;
     float elapsed_ = 0;
     float owed_ = 0;  // fraction of a particle carried to the next frame
 };

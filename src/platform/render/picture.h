@@ -20,7 +20,7 @@ struct Rgba8 {
 // Once shared (as std::shared_ptr<const Picture>) a picture no longer changes, which is what
 // lets the backends upload it once and keep the texture.
 class Picture {
-public:
+  public:
     Picture() = default;
     Picture(int width, int height);  // fully transparent; negative sizes read as 0
     Picture(const Picture& other);
@@ -48,7 +48,7 @@ public:
     // Size in world units at scale 1.
     Vec2 worldSize() const { return {width_ / pixelsPerUnit, height_ / pixelsPerUnit}; }
 
-private:
+  private:
     size_t Index(int x, int y) const { return static_cast<size_t>(height_ - 1 - y) * width_ + x; }
     static uint64_t NextSerial();
 

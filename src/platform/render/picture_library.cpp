@@ -30,7 +30,8 @@ std::shared_ptr<const Picture> PictureLibrary::Get(const std::string& name) {
 }
 
 std::shared_ptr<const Picture> PictureLibrary::Fail(const std::string& name, const std::string& why) {
-    if (reported_.insert(name).second) log::Error("picture \"" + name + "\": " + why + "; drawing a placeholder");
+    if (reported_.insert(name).second)
+        log::Error("picture \"" + name + "\": " + why + "; drawing a placeholder");
     return Placeholder();
 }
 

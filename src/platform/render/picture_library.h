@@ -13,7 +13,7 @@
 namespace tf {
 
 class PictureLibrary {
-public:
+  public:
     using Builder = std::function<Picture()>;
 
     // Registering a name again replaces its builder (and forgets a picture already built).
@@ -28,7 +28,7 @@ public:
     // The game's library.
     static PictureLibrary& Shared();
 
-private:
+  private:
     std::shared_ptr<const Picture> Fail(const std::string& name, const std::string& why);
 
     std::map<std::string, Builder> builders_;

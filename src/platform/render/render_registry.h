@@ -16,7 +16,7 @@ class TrailRenderer;
 
 template <class T>
 class LiveList {
-public:
+  public:
     void Set(T& item, bool live) { live ? Add(item) : Remove(item); }
     void Add(T& item) {
         auto shared = std::static_pointer_cast<T>(item.weak_from_this().lock());
@@ -41,7 +41,7 @@ public:
                            [&](const Entry& e) { return e.key == &item && !e.ref.expired(); });
     }
 
-private:
+  private:
     struct Entry {
         const T* key;  // compared only, never followed: `ref` says whether it still exists
         std::weak_ptr<T> ref;

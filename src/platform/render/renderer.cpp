@@ -70,7 +70,9 @@ Renderer::~Renderer() {
     std::erase(Alive(), this);
 }
 
-Renderer* Renderer::Current() { return Alive().empty() ? nullptr : Alive().back(); }
+Renderer* Renderer::Current() {
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 void Renderer::Adopt() {
     auto walk = [&](auto&& self, const GameObject& obj) -> void {

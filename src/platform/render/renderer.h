@@ -30,7 +30,7 @@ struct RendererConfig {
 };
 
 class Renderer {
-public:
+  public:
     // A window that cannot be opened (no display) falls back to headless, with an error line.
     Renderer(World& world, RendererConfig config);
     ~Renderer();
@@ -58,7 +58,7 @@ public:
     RendererConfig::Mode mode() const { return mode_; }
     RenderRegistry& registry() { return registry_; }
 
-private:
+  private:
     struct Backend;
     void Adopt();  // puts components that were live before this renderer existed on its lists
     void DrawFrame();

@@ -23,7 +23,10 @@ SDL_Color ToSdl(Color c) {
 }
 }  // namespace
 
-SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    SDL_RendererInfo info;
+    blitUpright_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlDrawTarget::~SdlDrawTarget() {
     for (auto& [serial, t] : textures_)
@@ -64,7 +67,9 @@ void SdlDrawTarget::BeginCamera(const Camera& camera) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlDrawTarget::EndCamera() { Flush(); }
+void SdlDrawTarget::EndCamera() {
+    Flush();
+}
 
 void SdlDrawTarget::EndFrame() {
     if (frame_ % kSweepEvery != 0) return;
@@ -80,11 +85,11 @@ SDL_Texture* SdlDrawTarget::TextureOf(const Picture& picture) {
     auto [it, added] = textures_.try_emplace(picture.serial(), CachedTexture{nullptr, frame_});
     it->second.lastUsed = frame_;
     if (!added) return it->second.texture;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(),
-                                       picture.height());
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       picture.width(), picture.height());
     if (!t || SDL_UpdateTexture(t, nullptr, picture.bytes(), picture.pitch()) != 0) {
-        log::Error("cannot upload a " + std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
-                   " picture: " + SDL_GetError());
+        log::Error("cannot upload a " + std::to_string(picture.width()) + " x " +
+                   std::to_string(picture.height()) + " picture: " + SDL_GetError());
         if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
@@ -110,7 +115,8 @@ void SdlDrawTarget::TexturedQuad(SDL_Texture* texture, const std::array<Vec2, 4>
         maxY = std::max(maxY, w[i].y);
     }
     // Wholly outside the viewport (or not a number): nothing to send.
-    if (!(maxX >= clip_.x && minX <= clip_.x + clip_.w && maxY >= clip_.y && minY <= clip_.y + clip_.h)) return;
+    if (!(maxX >= clip_.x && minX <= clip_.x + clip_.w && maxY >= clip_.y && minY <= clip_.y + clip_.h))
+        return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     SDL_Color c = ToSdl(tint);
@@ -118,6 +124,20 @@ void SdlDrawTarget::TexturedQuad(SDL_Texture* texture, const std::array<Vec2, 4>
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({{w[i].x, w[i].y}, c, kUv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+bool SdlDrawTarget::Blit(SDL_Texture* texture, const std::array<Vec2, 4>& w, SDL_Color tint) {
+    constexpr float kSlack = 1e-3f;
+    bool upright = std::fabs(w[0].y - w[1].y) < kSlack && std::fabs(w[1].x - w[2].x) < kSlack &&
+                   std::fabs(w[2].y - w[3].y) < kSlack && std::fabs(w[3].x - w[0].x) < kSlack;
+    // Window y runs down: the picture's top edge must be above its bottom edge, left of right.
+    if (!upright || !(w[1].x > w[0].x) || !(w[3].y < w[0].y)) return false;
+    Flush();  // keeps the drawing order
+    SDL_FRect dst{w[3].x, w[3].y, w[1].x - w[0].x, w[0].y - w[3].y};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return true;
 }
 
 void SdlDrawTarget::Strip(std::span<const Vec2> points, std::span<const Color> colors) {
@@ -147,12 +167,14 @@ void SdlDrawTarget::Text(const TextRenderer& text, const Pose& pose) {
     auto place = [&](const TextImage& image, Vec2 shift, Color color) {
         if (!image.texture || color.a <= 0) return;
         float w = image.width * unit, h = image.height * unit;
-        float left = text.alignment == TextAlign::Left ? 0 : text.alignment == TextAlign::Right ? -w : -w * 0.5f;
+        float left = text.alignment == TextAlign::Left    ? 0
+                     : text.alignment == TextAlign::Right ? -w
+                                                          : -w * 0.5f;
         left += shift.x;
         float bottom = -h * 0.5f + shift.y;
         TexturedQuad(image.texture,
-                     {pose.Apply({left, bottom}), pose.Apply({left + w, bottom}), pose.Apply({left + w, bottom + h}),
-                      pose.Apply({left, bottom + h})},
+                     {pose.Apply({left, bottom}), pose.Apply({left + w, bottom}),
+                      pose.Apply({left + w, bottom + h}), pose.Apply({left, bottom + h})},
                      color);
     };
     const TextImage& plain = text_.Get(text.text, look, frame_);
@@ -162,7 +184,9 @@ void SdlDrawTarget::Text(const TextRenderer& text, const Pose& pose) {
         // The outlined glyphs reach out by the outline on every side, so an end-anchored text
         // moves its outline back by that much to keep the glyphs on top of each other.
         float reach = look.outline * unit;
-        float shift = text.alignment == TextAlign::Left ? -reach : text.alignment == TextAlign::Right ? reach : 0;
+        float shift = text.alignment == TextAlign::Left    ? -reach
+                      : text.alignment == TextAlign::Right ? reach
+                                                           : 0;
         place(text_.Get(text.text, look, frame_), {shift, 0}, text.outlineColor);
     }
     place(plain, {}, text.color);

@@ -18,7 +18,7 @@ namespace tf {
 class Camera;
 
 class SdlDrawTarget final : public DrawTarget {
-public:
+  public:
     explicit SdlDrawTarget(SDL_Renderer* renderer);
     ~SdlDrawTarget() override;
     SdlDrawTarget(const SdlDrawTarget&) = delete;
@@ -36,7 +36,7 @@ public:
     void Strip(std::span<const Vec2> points, std::span<const Color> colors) override;
     void Text(const TextRenderer& text, const Pose& pose) override;
 
-private:
+  private:
     // World to window pixels.
     struct Affine {
         float xx = 1, xy = 0, yx = 0, yy = 1, tx = 0, ty = 0;
@@ -48,9 +48,13 @@ private:
     };
     SDL_Texture* TextureOf(const Picture& picture);
     void TexturedQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Color tint);
+    // An upright, unmirrored quad as a plain copy; false when the quad is not one.
+    bool Blit(SDL_Texture* texture, const std::array<Vec2, 4>& window, SDL_Color tint);
     void Flush();
 
     SDL_Renderer* renderer_;
+    // SDL's software triangles are slow per pixel, its blitters fast: upright quads are copied.
+    bool blitUpright_ = false;
     TextCache text_;
     Letterbox box_;
     Affine toWindow_;

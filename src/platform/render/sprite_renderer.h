@@ -10,7 +10,7 @@
 namespace tf {
 
 class SpriteRenderer : public ComponentT<SpriteRenderer, Drawable> {
-public:
+  public:
     std::shared_ptr<const Picture> picture;
     Color color = Color::White();  // multiplies the picture, alpha included
     bool flipX = false;

@@ -30,7 +30,8 @@ TTF_Font* TextCache::Font(bool bold) {
     font = TTF_OpenFont(path, 16);
     if (!font && !fontReported_[bold]) {
         fontReported_[bold] = true;
-        log::Error(std::string("cannot open the font \"") + path + "\": " + TTF_GetError() + "; text is not drawn");
+        log::Error(std::string("cannot open the font \"") + path + "\": " + TTF_GetError() +
+                   "; text is not drawn");
     }
     return font;
 }
@@ -41,11 +42,12 @@ TextImage TextCache::Draw(std::string_view text, const TextLook& look) {
     // One font object a weight, set to the look on each (rare) miss of the cache.
     TTF_SetFontSize(font, look.pixelSize);
     TTF_SetFontOutline(font, look.outline);
-    TTF_SetFontWrappedAlign(font, look.align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(font, look.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : look.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
     std::string copy(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) {
         log::Error("cannot draw the text \"" + copy + "\": " + TTF_GetError());
         return {};

@@ -30,7 +30,7 @@ struct TextLook {
 };
 
 class TextCache {
-public:
+  public:
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -42,7 +42,7 @@ public:
     void Evict(uint64_t frame, uint64_t idleFrames);
     size_t size() const { return images_.size(); }
 
-private:
+  private:
     struct Key {
         std::string text;
         TextLook look;

@@ -16,7 +16,7 @@ namespace tf {
 enum class TextAlign { Left, Center, Right };
 
 class TextRenderer : public ComponentT<TextRenderer, Drawable> {
-public:
+  public:
     std::string text;
     Color color = Color::White();
     int fontSize = 30;

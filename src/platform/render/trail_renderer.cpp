@@ -16,36 +16,33 @@ void TrailRenderer::Clear() {
 void TrailRenderer::Advance(float dt) {
     if (!gameObject()) return;
     for (Point& p : points_) p.age += std::max(dt, 0.0f);
-    // The newest point follows the object and never expires while the object is there.
-    if (!points_.empty()) points_.back().age = 0;
-    auto firstKept = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < time; });
+    auto firstKept =
+        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < time; });
     points_.erase(points_.begin(), firstKept);
 
     Vec2 here = gameObject()->position().xy();
-    // A new point is fixed once the object has moved on far enough from the last fixed one.
-    bool moved = points_.size() < 2 || Distance(points_[points_.size() - 2].position, here) >= minVertexDistance;
-    if (points_.empty() || moved)
+    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)
         points_.push_back({here, 0});
-    else
-        points_.back().position = here;
-    BuildBand();
+    BuildBand(here);
 }
 
-void TrailRenderer::BuildBand() {
+void TrailRenderer::BuildBand(Vec2 head) {
     band_.clear();
     bandColors_.clear();
-    size_t n = points_.size();
-    if (n < 2 || !(time > 0)) return;
+    if (!(time > 0)) return;
+    // The recorded points, then the object itself when it has not yet moved far enough for a point.
+    size_t n = points_.size() + (points_.back().position == head ? 0 : 1);
+    if (n < 2) return;
+    auto at = [&](size_t i) { return i < points_.size() ? points_[i] : Point{head, 0}; };
     for (size_t i = 0; i < n; ++i) {
-        Vec2 ahead = points_[std::min(i + 1, n - 1)].position;
-        Vec2 behind = points_[i == 0 ? 0 : i - 1].position;
-        Vec2 along = (ahead - behind).Normalized();
+        Point p = at(i);
+        Vec2 along = (at(std::min(i + 1, n - 1)).position - at(i == 0 ? 0 : i - 1).position).Normalized();
         Vec2 side{-along.y, along.x};
-        float t = Clamp01(points_[i].age / time);  // 0 at the object, 1 when about to expire
+        float t = Clamp01(p.age / time);  // 0 at the object, 1 when about to be forgotten
         float half = Lerp(startWidth, endWidth, t) * 0.5f;
         Color c = Lerp(startColor, endColor, t);
-        band_.push_back(points_[i].position + side * half);
-        band_.push_back(points_[i].position - side * half);
+        band_.push_back(p.position + side * half);
+        band_.push_back(p.position - side * half);
         bandColors_.push_back(c);
         bandColors_.push_back(c);
     }

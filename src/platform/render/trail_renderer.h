@@ -11,17 +11,18 @@
 namespace tf {
 
 class TrailRenderer : public ComponentT<TrailRenderer, Drawable> {
-public:
-    float time = 0.5f;            // seconds a recorded point lasts
-    float startWidth = 0.1f;      // world units, at the object
-    float endWidth = 0;           // at the oldest point
+  public:
+    float time = 0.5f;        // seconds a recorded point lasts
+    float startWidth = 0.1f;  // world units, at the object
+    float endWidth = 0;       // at the oldest point
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);
     float minVertexDistance = 0.05f;  // world units between recorded points
 
     void Clear();
+    // The recorded points, oldest first. A point is recorded whenever the object has moved
+    // minVertexDistance from the last one; the band drawn always reaches the object itself.
     int positionCount() const { return static_cast<int>(points_.size()); }
-    // Oldest first; the last one follows the object.
     Vec2 GetPosition(int i) const { return points_[i].position; }
 
     // Ages the points and records where the object is now (the renderer does this every frame).
@@ -29,12 +30,12 @@ public:
     void Draw(DrawTarget& target) const override;
     void OnLiveChanged(bool live) override;
 
-private:
+  private:
     struct Point {
         Vec2 position;
         float age;
     };
-    void BuildBand();
+    void BuildBand(Vec2 head);
 
     std::vector<Point> points_;
     std::vector<Vec2> band_;  // drawn geometry, rebuilt whenever the points change

@@ -7,7 +7,9 @@
 namespace tf {
 
 namespace {
-std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string SdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 }  // namespace
 
 std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config) {
@@ -102,7 +104,8 @@ bool Video::SavePng(const std::string& path) const {
         log::Error(SdlError("cannot save \"" + path + "\""));
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (!ok)
         log::Error(SdlError("cannot read the frame back for \"" + path + "\""));
     else if (IMG_SavePNG(shot, path.c_str()) != 0) {

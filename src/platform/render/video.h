@@ -12,7 +12,7 @@
 namespace tf {
 
 class Video {
-public:
+  public:
     // Null (with an error line) when the window or surface cannot be made.
     static std::unique_ptr<Video> OpenWindow(const RendererConfig& config);
     static std::unique_ptr<Video> OpenSurface(int width, int height);
@@ -34,7 +34,7 @@ public:
     bool SavePng(const std::string& path) const;
     void ToggleFullscreen();
 
-private:
+  private:
     Video() = default;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -13,8 +13,12 @@ PlatformEvent At(PlatformEvent::Type type, Vec2 pos) {
     ev.pos = pos;
     return ev;
 }
-PlatformEvent Plain(PlatformEvent::Type type) { return At(type, {}); }
-bool IsBack(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_AC_BACK; }
+PlatformEvent Plain(PlatformEvent::Type type) {
+    return At(type, {});
+}
+bool IsBack(SDL_Keycode k) {
+    return k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
 }  // namespace
 
 void WindowEvents::Poll(Video& video, std::vector<PlatformEvent>& out) {
@@ -40,30 +44,39 @@ void WindowEvents::Translate(const SDL_Event& e, Video& video, std::vector<Platf
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(Plain(T::FocusGained)); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.push_back(Plain(T::FocusGained));
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     CancelTouches(out);
                     out.push_back(Plain(T::FocusLost));
                     break;
-                case SDL_WINDOWEVENT_MINIMIZED: Pause(true, out); break;
-                case SDL_WINDOWEVENT_RESTORED: Pause(false, out); break;
-                default: break;  // size changes are read from the renderer each frame
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Pause(true, out);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Pause(false, out);
+                    break;
+                default:
+                    break;  // size changes are read from the renderer each frame
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                out.push_back(At(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
-                                 CanvasPoint(video, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)})));
+                out.push_back(
+                    At(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
+                       CanvasPoint(video, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)})));
             break;
         case SDL_MOUSEMOTION:
-            out.push_back(
-                At(T::PointerMove, CanvasPoint(video, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)})));
+            out.push_back(At(T::PointerMove, CanvasPoint(video, {static_cast<float>(e.motion.x),
+                                                                 static_cast<float>(e.motion.y)})));
             break;
         case SDL_MOUSEWHEEL: {
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            PlatformEvent ev = At(T::Wheel, CanvasPoint(video, {static_cast<float>(mx), static_cast<float>(my)}));
+            PlatformEvent ev =
+                At(T::Wheel, CanvasPoint(video, {static_cast<float>(mx), static_cast<float>(my)}));
             ev.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             out.push_back(ev);
             break;
@@ -102,7 +115,8 @@ void WindowEvents::Touch(const SDL_TouchFingerEvent& e, Video& video, std::vecto
     using T = PlatformEvent::Type;
     // Finger positions are fractions of the window.
     Vec2 pos = video.letterbox().ToCanvas({e.x * video.width(), e.y * video.height()});
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.down && f.id == e.fingerId; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const Finger& f) { return f.down && f.id == e.fingerId; });
     if (e.type == SDL_FINGERDOWN) {
         if (it == fingers_.end()) {
             it = std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.down; });
@@ -113,7 +127,10 @@ void WindowEvents::Touch(const SDL_TouchFingerEvent& e, Video& video, std::vecto
         return;  // a finger that went down before we were watching
     }
     it->pos = pos;
-    PlatformEvent ev = At(e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove, pos);
+    PlatformEvent ev = At(e.type == SDL_FINGERDOWN ? T::TouchDown
+                          : e.type == SDL_FINGERUP ? T::TouchUp
+                                                   : T::TouchMove,
+                          pos);
     ev.finger = static_cast<int>(it - fingers_.begin());
     if (e.type == SDL_FINGERUP) it->down = false;
     out.push_back(ev);

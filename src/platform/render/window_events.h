@@ -14,10 +14,10 @@ namespace tf {
 class Video;
 
 class WindowEvents {
-public:
+  public:
     void Poll(Video& video, std::vector<PlatformEvent>& out);
 
-private:
+  private:
     void Translate(const SDL_Event& e, Video& video, std::vector<PlatformEvent>& out);
     Vec2 CanvasPoint(Video& video, Vec2 windowPoints) const;
     void Touch(const SDL_TouchFingerEvent& e, Video& video, std::vector<PlatformEvent>& out);

@@ -16,6 +16,10 @@ using Status = SqliteSettingsFile::Status;
 
 SqliteSettingsFile::Opened OpenReplacingDamaged(const std::string& path) {
     std::error_code ec;
+    // A data folder given on the command line may not exist yet; if it cannot be made, the open
+    // below says so.
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     SqliteSettingsFile::Opened opened;
     if (std::filesystem::is_directory(path, ec))
         opened = {Status::Corrupt, "it is a folder", nullptr, {}};

@@ -27,7 +27,9 @@ MovedAside MoveAside(const std::string& path) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(path + suffix, ec))) continue;
         fs::rename(path + suffix, destination + suffix, ec);
-        if (ec) return {false, "", "cannot rename " + path + suffix + " to " + destination + suffix + ": " + ec.message()};
+        if (ec)
+            return {false, "",
+                    "cannot rename " + path + suffix + " to " + destination + suffix + ": " + ec.message()};
     }
     return {true, destination, ""};
 }

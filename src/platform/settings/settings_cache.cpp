@@ -10,7 +10,8 @@ namespace {
 // Floats compare by bits: 0 and -0 are different settings, and a NaN equals itself.
 bool SameValue(const SettingValue& a, const SettingValue& b) {
     if (a.index() != b.index()) return false;
-    if (auto fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (auto fa = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 }  // namespace
@@ -21,7 +22,9 @@ CachedSettings::CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBack
     for (auto& [key, value] : initial) entries_.emplace(key, Entry{std::move(value)});
 }
 
-CachedSettings::~CachedSettings() { Flush(); }
+CachedSettings::~CachedSettings() {
+    Flush();
+}
 
 void CachedSettings::MarkDirty(Entries::value_type& entry) {
     if (entry.second.dirty) return;
@@ -30,14 +33,12 @@ void CachedSettings::MarkDirty(Entries::value_type& entry) {
 }
 
 void CachedSettings::Set(const std::string& key, SettingValue value) {
-    auto [it, inserted] = entries_.try_emplace(key, Entry{std::move(value)});
+    auto [it, inserted] = entries_.try_emplace(key);
     Entry& entry = it->second;
-    if (!inserted) {
-        // Menus tend to write their settings every frame; an unchanged value costs no commit.
-        if (entry.present && SameValue(entry.value, value)) return;
-        entry.value = std::move(value);
-        entry.present = true;
-    }
+    // Menus tend to write their settings every frame; an unchanged value costs no commit.
+    if (!inserted && entry.present && SameValue(entry.value, value)) return;
+    entry.value = std::move(value);
+    entry.present = true;
     MarkDirty(*it);
 }
 

@@ -23,7 +23,7 @@ struct SettingChange {
 
 // Where the cache's changes are made durable.
 class SettingsBackend {
-public:
+  public:
     virtual ~SettingsBackend() = default;
     // Applies every change, or none: clearFirst removes all stored keys before the changes.
     // Returns false when nothing was written; the backend reports why.
@@ -31,7 +31,7 @@ public:
 };
 
 class CachedSettings final : public SettingsStore {
-public:
+  public:
     // Without a backend the settings live in memory only.
     CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend);
     // Flushes, so a normal close loses nothing even between frames.
@@ -52,7 +52,7 @@ public:
     void DeleteAll() override;
     void Flush() override;
 
-private:
+  private:
     struct Entry {
         SettingValue value;
         bool present = true;  // false: deleted, kept until the deletion is committed

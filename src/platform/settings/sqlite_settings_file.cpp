@@ -21,7 +21,9 @@ constexpr const char* kExpectedColumns = "key, type, value";
 // binding one more row to it.
 constexpr int kBatchRows = 32;
 
-void Exec(sqlite3* db, const char* sql) { CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+void Exec(sqlite3* db, const char* sql) {
+    CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
 
 // The first column of the first row ("" when there is none).
 std::string QueryText(sqlite3* db, const char* sql) {
@@ -58,11 +60,16 @@ void BindRow(SqliteStatement& statement, int row, const std::string& key, const 
 
 const char* StorageName(int sqliteType) {
     switch (sqliteType) {
-        case SQLITE_INTEGER: return "an integer";
-        case SQLITE_FLOAT: return "a real";
-        case SQLITE_TEXT: return "a text";
-        case SQLITE_BLOB: return "a blob";
-        default: return "a null";
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "a null";
     }
 }
 
@@ -77,7 +84,8 @@ std::optional<SettingValue> Decode(const SqliteStatement& row) {
         // SQLite keeps no NaN: binding one stores NULL.
         if (storage == SQLITE_NULL) return SettingValue(std::numeric_limits<float>::quiet_NaN());
         double v = row.ColumnDouble(2);
-        if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) && !(std::isfinite(v) && std::fabs(v) > FLT_MAX))
+        if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) &&
+            !(std::isfinite(v) && std::fabs(v) > FLT_MAX))
             return SettingValue(static_cast<float>(v));
     } else if (type == "string" && storage == SQLITE_TEXT) {
         return SettingValue(std::string(row.ColumnText(2)));
@@ -100,7 +108,8 @@ SqliteSettingsFile::Opened SqliteSettingsFile::Open(const std::string& path) {
 
 SettingsMap SqliteSettingsFile::Setup() {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);  // a handle comes back even when the open fails
     CheckSqlite(raw, rc);
     if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file is read-only");
@@ -110,7 +119,8 @@ SettingsMap SqliteSettingsFile::Setup() {
     // WAL with synchronous=NORMAL: a commit is one append to the log without an fsync, and it
     // survives the process being killed (only a power cut may lose the last few frames).
     std::string mode = QueryText(raw, "PRAGMA journal_mode = WAL");
-    if (mode != "wal") throw SqliteError(SQLITE_CANTOPEN, "cannot use write-ahead logging (journal mode " + mode + ")");
+    if (mode != "wal")
+        throw SqliteError(SQLITE_CANTOPEN, "cannot use write-ahead logging (journal mode " + mode + ")");
     Exec(raw, "PRAGMA synchronous = NORMAL");
     if (!hasTable) Exec(raw, kCreateTable);
     begin_ = SqliteStatement(raw, "BEGIN IMMEDIATE");
@@ -157,7 +167,8 @@ SettingsMap SqliteSettingsFile::ReadAll() {
         }
         // Left in the file untouched: a later version of the game may know what it means.
         log::Warning("settings file " + path_ + ": ignoring key '" + key + "' of type '" +
-                     std::string(rows.ColumnText(1)) + "' holding " + StorageName(rows.ColumnType(2)) + " value");
+                     std::string(rows.ColumnText(1)) + "' holding " + StorageName(rows.ColumnType(2)) +
+                     " value");
     }
     return values;
 }
@@ -194,7 +205,8 @@ bool SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange
         commit_.Run();
         return true;
     } catch (const SqliteError& e) {
-        if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_.get()))
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         ReportFailure(e);
         return false;
     }

@@ -13,7 +13,7 @@
 namespace tf {
 
 class SqliteSettingsFile final : public SettingsBackend {
-public:
+  public:
     enum class Status {
         Ok,
         Corrupt,      // not a settings database: worth moving aside and starting over
@@ -30,7 +30,7 @@ public:
 
     bool Commit(bool clearFirst, const std::vector<SettingChange>& changes) override;
 
-private:
+  private:
     explicit SqliteSettingsFile(std::string path) : path_(std::move(path)) {}
     SettingsMap Setup();
     void CheckIntegrity();

@@ -13,12 +13,12 @@
 namespace tf {
 
 class SqliteError : public std::runtime_error {
-public:
+  public:
     SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     // The primary result code (SQLITE_CORRUPT, SQLITE_FULL, ...).
     int code() const { return code_ & 0xff; }
 
-private:
+  private:
     int code_;
 };
 
@@ -33,7 +33,7 @@ void CheckSqlite(sqlite3* db, int rc);
 // A prepared statement, compiled once and reused; text and keys are always bound, never
 // spliced into the SQL.
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     SqliteStatement(sqlite3* db, const char* sql);
     SqliteStatement(SqliteStatement&& other) noexcept;
@@ -54,7 +54,7 @@ public:
     int64_t ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
     double ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };

@@ -5,18 +5,21 @@
 namespace tf {
 
 namespace {
-// SQLite's own default threshold, in pages of log.
-constexpr int kCheckpointPages = 1000;
-// Past this the game's thread checkpoints itself: a log that the thread never catches up with
-// (commits without pause) must not grow without bound.
-constexpr int kHardLimitPages = 16 * kCheckpointPages;
+// Checkpointing early keeps each pass short, so it usually ends before the next frame commits
+// and the log can start over from its beginning.
+constexpr int kCheckpointPages = 100;
+// SQLite's own threshold. A log the thread never catches up with (commits without pause) is
+// checkpointed here on the game's thread; by then the thread has copied and synced most of it.
+constexpr int kGameThreadPages = 1000;
 }  // namespace
 
-WalCheckpointer::WalCheckpointer(const std::string& path, sqlite3* db) : path_(path), thread_([this] { Run(); }) {
-    sqlite3_wal_hook(db, &WalCheckpointer::OnCommit, this);  // replaces SQLite's automatic checkpoints
+WalCheckpointer::WalCheckpointer(const std::string& path, sqlite3* db)
+    : path_(path), gameDb_(db), thread_([this] { Run(); }) {
+    sqlite3_wal_hook(gameDb_, &WalCheckpointer::OnCommit, this);  // replaces SQLite's automatic checkpoints
 }
 
 WalCheckpointer::~WalCheckpointer() {
+    sqlite3_wal_hook(gameDb_, nullptr, nullptr);
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -31,7 +34,8 @@ std::optional<SqliteError> WalCheckpointer::TakeFailure() {
 }
 
 int WalCheckpointer::OnCommit(void* self, sqlite3* db, const char* schema, int pages) {
-    if (pages >= kHardLimitPages) sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (pages >= kGameThreadPages)
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (pages < kCheckpointPages) return SQLITE_OK;
     auto* checkpointer = static_cast<WalCheckpointer*>(self);
     {
@@ -49,11 +53,17 @@ void WalCheckpointer::Fail(const SqliteError& error) {
 
 void WalCheckpointer::Run() {
     // A connection of the thread's own: SQLite connections are not shared between threads here.
+    // It reads the schema once so that it knows the file is in WAL mode; until a connection has
+    // read the file, checkpoints on it do nothing.
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteDb db(raw);
-    if (rc != SQLITE_OK) Fail(SqliteError(rc, "cannot open a second connection for checkpoints: " +
-                                                  std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL; PRAGMA schema_version", nullptr, nullptr,
+                          nullptr);
+    if (rc != SQLITE_OK)
+        Fail(SqliteError(rc, "cannot open a connection for checkpoints: " +
+                                 std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))));
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return requested_ || stopping_; });
@@ -62,7 +72,8 @@ void WalCheckpointer::Run() {
         if (rc != SQLITE_OK) continue;
         lock.unlock();
         // PASSIVE never waits for the game's connection; a busy log is simply tried again later.
-        int result = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int result =
+            sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(SqliteError(result, sqlite3_errmsg(db.get())));
         lock.lock();
     }

@@ -16,7 +16,7 @@
 namespace tf {
 
 class WalCheckpointer {
-public:
+  public:
     // Takes over checkpointing for the game's connection `db` to the file at `path`.
     WalCheckpointer(const std::string& path, sqlite3* db);
     // Lets a running checkpoint finish, then stops the thread.
@@ -27,13 +27,14 @@ public:
     // The first failure of the thread since the last call, to be reported on the game's thread.
     std::optional<SqliteError> TakeFailure();
 
-private:
+  private:
     // Called by SQLite on the game's thread after each commit, with the log's size in pages.
     static int OnCommit(void* self, sqlite3* db, const char* schema, int pages);
     void Run();
     void Fail(const SqliteError& error);
 
     std::string path_;
+    sqlite3* gameDb_;  // owned by the caller, which outlives us
     std::mutex mutex_;
     std::condition_variable wake_;
     bool requested_ = false;

@@ -24,7 +24,7 @@ fi
 
 kind="${1:-release}"
 case "$kind" in
-  release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF -DTF_BUILD_BENCH=ON) ;;
+  release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_BUILD_TESTS=OFF -DTF_BUILD_BENCH=ON) ;;
   debug)   dir=build/debug-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DTF_SANITIZE=ON -DTF_BUILD_BENCH=OFF) ;;
   *) echo "setup: unknown build kind '$kind' (release or debug)" >&2; exit 2 ;;
 esac

@@ -8,5 +8,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cd build/debug-asan
-# One virtual display for the windowed checks; the other tests do not need it.
-exec xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j"$(nproc)"
+# The windowed checks start a virtual display (Xvfb) of their own.
+exec ctest --output-on-failure -j"$(nproc)"

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/audio/audio.h"
@@ -125,10 +124,10 @@ void SendToBehaviours(GameObject& obj, bool down) {
 // gets the press; the release goes to whatever got the press, wherever the pointer is then.
 void Engine::DispatchPointer() {
     if (input_->GetMouseButtonDown()) {
-        std::vector<Camera*> cams = world_.FindObjectsOfType<Camera>();
-        std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+        std::vector<Camera*> cams = Camera::LiveCameras();
         Vec2 p = input_->mousePosition();
-        for (Camera* cam : cams) {
+        for (auto it = cams.rbegin(); it != cams.rend(); ++it) {  // the top-most first
+            Camera* cam = *it;
             if (!cam->ContainsScreenPoint(p)) continue;
             if (Collider2D* hit = physics_->Pick(*cam, p)) {
                 GameObject* obj = hit->gameObject();

@@ -81,11 +81,13 @@ TEST_F(AppTest, SeededHeadlessRunsRepeatExactly) {
 }
 
 TEST_F(AppTest, WindowedRunWritesAPicture) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs these under Xvfb)";
+    // A display of its own when there is none, so only this run sees one.
+    std::string display = std::getenv("DISPLAY") ? "" : "xvfb-run -a -s '-screen 0 1280x720x24'";
+    if (!display.empty() && std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "no display";
     // The display stack (X11 and its drivers) keeps a few allocations of its own until exit;
     // they are not ours, and the headless runs still check our code for leaks.
     Outcome r = Tallowfort("--frames 60 --mute --window 1280x720 --screenshot " + Dir() + "/win.png --data-dir " + Dir(),
-                          "ASAN_OPTIONS=detect_leaks=0");
+                           "ASAN_OPTIONS=detect_leaks=0 " + display);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_GT(DistinctColours(dir / "win.png"), 8u);
 }

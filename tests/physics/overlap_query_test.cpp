@@ -203,6 +203,7 @@ TEST_F(QueryTest, FixedShapeStartsWorking) {
     Frame();
     EXPECT_EQ(physics.OverlapPoint({0.2f, 0.2f}, kAllLayers), nullptr);
     poly->points = {{0, 0}, {1, 0}, {0, 1}};
+    Frame();  // shape edits reach the queries with the next step
     EXPECT_EQ(physics.OverlapPoint({0.2f, 0.2f}, kAllLayers), poly);
 }
 

@@ -1,10 +1,18 @@
 #include "platform/core/camera.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 
 namespace tf {
 
 namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cams;
+    return cams;
+}
+void Unregister(Camera* c) { std::erase(Registry(), c); }
+
 struct PixelRect {
     float x, y, w, h;
 };
@@ -12,6 +20,21 @@ PixelRect Pixels(const Rect& v) {
     return {v.x * Screen::kWidth, v.y * Screen::kHeight, v.w * Screen::kWidth, v.h * Screen::kHeight};
 }
 }  // namespace
+
+void Camera::OnLiveChanged(bool live) {
+    Unregister(this);
+    if (live) Registry().push_back(this);
+}
+
+Camera::~Camera() { Unregister(this); }
+
+std::vector<Camera*> Camera::LiveCameras() {
+    std::vector<Camera*> out = Registry();
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->Serial() < b->Serial();
+    });
+    return out;
+}
 
 float Camera::aspect() const {
     PixelRect p = Pixels(viewport);

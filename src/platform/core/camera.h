@@ -2,6 +2,8 @@
 // the bottom left, y up; the video backend scales it to the real window.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/layers.h"
 #include "platform/core/math.h"
@@ -38,6 +40,11 @@ public:
     float aspect() const;
     // Visible half extents in world units.
     Vec2 HalfExtents() const;
+
+    // Live cameras in drawing order: increasing depth, then creation order.
+    static std::vector<Camera*> LiveCameras();
+    void OnLiveChanged(bool live) override;
+    ~Camera() override;
 };
 
 }  // namespace tf

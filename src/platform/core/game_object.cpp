@@ -83,6 +83,7 @@ std::shared_ptr<GameObject> GameObject::TakeFromParent() {
 
 void GameObject::AppendTo(GameObject* parent, std::shared_ptr<GameObject> self) {
     parent_ = parent;
+    ++transformEpoch_;
     if (parent) {
         parent->children_.push_back(std::move(self));
         SetWorldRecursive(parent->world_);
@@ -114,6 +115,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
         localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
     }
+    ++transformEpoch_;
     RefreshActivation();
 }
 
@@ -136,11 +138,11 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPos_) : localPos_; }
 
-void GameObject::SetPosition(Vec3 world) { localPos_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void GameObject::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRot_ : localRot_; }
 
-void GameObject::SetRotation(float worldDeg) { localRot_ = parent_ ? worldDeg - parent_->rotation() : worldDeg; }
+void GameObject::SetRotation(float worldDeg) { SetLocalRotation(parent_ ? worldDeg - parent_->rotation() : worldDeg); }
 
 Vec3 GameObject::lossyScale() const {
     if (!parent_) return localScale_;

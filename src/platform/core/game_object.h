@@ -54,13 +54,25 @@ public:
 
     // --- Transform. Rotation is about z only, in degrees.
     Vec3 localPosition() const { return localPos_; }
-    void SetLocalPosition(Vec3 p) { localPos_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPos_ = p;
+        ++transformEpoch_;
+    }
     float localRotation() const { return localRot_; }
-    void SetLocalRotation(float deg) { localRot_ = deg; }
+    void SetLocalRotation(float deg) {
+        localRot_ = deg;
+        ++transformEpoch_;
+    }
     // Euler read-back of the local z angle, in [0, 360).
     float localEulerZ() const { return NormalizeAngle(localRot_); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++transformEpoch_;
+    }
+    // Changes whenever any object's pose or parent changes, so services that mirror world
+    // poses (physics) can skip their sync when nothing moved.
+    static uint64_t TransformEpoch() { return transformEpoch_; }
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
@@ -144,6 +156,7 @@ private:
     Vec3 localPos_{};
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
+    inline static uint64_t transformEpoch_ = 0;
 };
 
 }  // namespace tf

@@ -58,6 +58,8 @@ struct Physics::Impl : b2ContactListener {
     TriggerContacts contacts;
     ColliderShape scratch;
     std::vector<b2Fixture*> candidates;
+    // The object pose epoch the bodies were last brought to; queries skip the sync when equal.
+    uint64_t syncedEpoch = ~uint64_t{0};
     // Last member: torn down first, while everything its callbacks could reach still exists.
     b2World world{b2Vec2(0, 0)};
 };

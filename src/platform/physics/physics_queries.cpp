@@ -64,8 +64,12 @@ Collider2D* First(const std::vector<Collider2D*>& list) {
 
 template <class Hit>
 std::vector<Collider2D*> Physics::Impl::Query(const b2AABB& box, LayerMask mask, const Hit& hit) {
-    // Poses set since the last step count: every body moves to its object first.
-    SyncAll();
+    // Poses set since the last step count: every body moves to its object first, unless no
+    // object has moved since the last sync (a shape edited in between shows from the next step).
+    if (GameObject::TransformEpoch() != syncedEpoch) {
+        SyncAll();
+        syncedEpoch = GameObject::TransformEpoch();
+    }
     candidates.clear();
     Gather gather(candidates);
     world.QueryAABB(&gather, box);

@@ -107,7 +107,8 @@ GameClips::Clip GameClips::Get(const std::string& name) const {
 std::vector<GameClips::Clip> GameClips::List(const std::string& name) const {
     std::vector<Clip> out;
     if (!library_) return out;
-    for (size_t i = 0; library_->Has(ListEntry(name, i)); ++i) out.push_back(library_->Get(ListEntry(name, i)));
+    for (size_t i = 0; library_->Has(ListEntry(name, i)); ++i)
+        out.push_back(library_->Get(ListEntry(name, i)));
     return out;
 }
 

@@ -119,14 +119,30 @@ void SoundManager::StopLoop(LoopChannel channel, int id) {
     }
 }
 
-void SoundManager::PlayLazeLoop(const Clip& clip, int id) { PlayLoop(Laze(), clip, id); }
-void SoundManager::PlaySlowLoop(const Clip& clip, int id) { PlayLoop(Slow(), clip, id); }
-void SoundManager::PlayBurnFireLoop(const Clip& clip, int id) { PlayLoop(BurnFire(), clip, id); }
-void SoundManager::PlayLightLoop(const Clip& clip, int id) { PlayLoop(Light(), clip, id); }
-void SoundManager::StopLazeLoop(const Clip& /*clip*/, int id) { StopLoop(Laze(), id); }
-void SoundManager::StopSlowLoop(const Clip& /*clip*/, int id) { StopLoop(Slow(), id); }
-void SoundManager::StopBurnFireLoop(const Clip& /*clip*/, int id) { StopLoop(BurnFire(), id); }
-void SoundManager::StopLightLoop(const Clip& /*clip*/, int id) { StopLoop(Light(), id); }
+void SoundManager::PlayLazeLoop(const Clip& clip, int id) {
+    PlayLoop(Laze(), clip, id);
+}
+void SoundManager::PlaySlowLoop(const Clip& clip, int id) {
+    PlayLoop(Slow(), clip, id);
+}
+void SoundManager::PlayBurnFireLoop(const Clip& clip, int id) {
+    PlayLoop(BurnFire(), clip, id);
+}
+void SoundManager::PlayLightLoop(const Clip& clip, int id) {
+    PlayLoop(Light(), clip, id);
+}
+void SoundManager::StopLazeLoop(const Clip& /*clip*/, int id) {
+    StopLoop(Laze(), id);
+}
+void SoundManager::StopSlowLoop(const Clip& /*clip*/, int id) {
+    StopLoop(Slow(), id);
+}
+void SoundManager::StopBurnFireLoop(const Clip& /*clip*/, int id) {
+    StopLoop(BurnFire(), id);
+}
+void SoundManager::StopLightLoop(const Clip& /*clip*/, int id) {
+    StopLoop(Light(), id);
+}
 
 void SoundManager::StopAllSoundLoop() {
     for (LoopChannel c : LoopChannels())
@@ -172,7 +188,9 @@ bool SoundManager::ControlSoundTrack() {
     return true;
 }
 
-bool SoundManager::CheckOffSoundNormal() const { return EffectsSwitchOff(); }
+bool SoundManager::CheckOffSoundNormal() const {
+    return EffectsSwitchOff();
+}
 
 void SoundManager::EnablePlaySources(bool on) {
     for (LoopChannel c : LoopChannels())
@@ -235,7 +253,9 @@ void SoundManager::ShowSwitchLabels(Handle<TextRenderer> soundNormal, Handle<Tex
 
 // --- Music.
 
-void SoundManager::RandomSoundTrack() { RandomizeMusic(clipMusic); }
+void SoundManager::RandomSoundTrack() {
+    RandomizeMusic(clipMusic);
+}
 
 void SoundManager::RandomizeMusic(const std::vector<Clip>& clips) {
     World* world = gameObject() ? gameObject()->world() : nullptr;

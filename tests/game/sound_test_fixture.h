@@ -20,7 +20,8 @@ namespace tf::sound_testing {
 inline std::shared_ptr<const AudioClip> TestClip(const std::string& name, double seconds = 1) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    clip->samples.assign(static_cast<size_t>(std::lround(seconds * AudioClip::kSampleRate)) * 2, int16_t{100});
+    clip->samples.assign(static_cast<size_t>(std::lround(seconds * AudioClip::kSampleRate)) * 2,
+                         int16_t{100});
     return clip;
 }
 

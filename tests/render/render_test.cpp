@@ -71,6 +71,21 @@ TEST_F(Headless, PivotFlipAndTint) {
     EXPECT_TRUE(Near(f.At(427 + 75, 240 + 25), Lerp(kBackground, kBlue, 0.5f), 4));
 }
 
+TEST_F(Headless, OnePictureKeepsEachSpritesOwnTint) {
+    // Upright and turned sprites reach SDL by different routes; a tint must not carry over.
+    auto white = Solid(100, 100, Color::White());
+    SpriteRenderer* tinted = AddSprite("Tinted", kRed, {-2, 0, 0});
+    SpriteRenderer* turned = AddSprite("Turned", kRed, {0, 0, 0});
+    SpriteRenderer* plain = AddSprite("Plain", kRed, {2, 0, 0});
+    for (SpriteRenderer* s : {tinted, turned, plain}) s->picture = white;
+    tinted->color = kRed;
+    turned->gameObject()->SetRotation(30);
+    Picture f = Frame();
+    EXPECT_TRUE(Near(f.At(227, 240), kRed));
+    EXPECT_TRUE(Near(f.At(427, 240), Color::White()));
+    EXPECT_TRUE(Near(f.At(627, 240), Color::White()));
+}
+
 TEST_F(Headless, OverlapsFollowSortingOrderThenDepthThenAge) {
     struct Case {
         const char* name;

@@ -5,15 +5,15 @@
 
 namespace tf {
 
-Pose Pose::Make(Vec2 position, float z, float rotation, Vec2 scale) {
-    float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
-    return {position, z, rotation, scale, Vec2{c, s} * scale.x, Vec2{-s, c} * scale.y};
+Pose Pose::Make(Vec2 position, float rotationDeg, Vec2 scale) {
+    float c = std::cos(rotationDeg * kDeg2Rad), s = std::sin(rotationDeg * kDeg2Rad);
+    return {position, scale, Vec2{c, s} * scale.x, Vec2{-s, c} * scale.y};
 }
 
 Pose Pose::Of(const GameObject& obj) {
     Vec3 p = obj.position();
     Vec3 s = obj.lossyScale();
-    return Make(p.xy(), p.z, obj.rotation(), {s.x, s.y});
+    return Make(p.xy(), obj.rotation(), {s.x, s.y});
 }
 
 void Drawable::OnLiveChanged(bool live) {

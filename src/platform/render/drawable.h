@@ -14,17 +14,15 @@ class GameObject;
 class Picture;
 class TextRenderer;
 
-// An object's place in the world as drawing needs it (rotation in degrees, lossy scale).
+// An object's place in the world as drawing needs it.
 struct Pose {
     Vec2 position{};
-    float z = 0;
-    float rotation = 0;
-    Vec2 scale{1, 1};
+    Vec2 scale{1, 1};  // lossy
     // The object's own x and y axes in the world, scale included.
     Vec2 axisX{1, 0};
     Vec2 axisY{0, 1};
 
-    static Pose Make(Vec2 position, float z, float rotation, Vec2 scale);
+    static Pose Make(Vec2 position, float rotationDeg, Vec2 scale);
     static Pose Of(const GameObject& obj);
     // A point given in the object's own units, in the world.
     Vec2 Apply(Vec2 local) const { return position + axisX * local.x + axisY * local.y; }

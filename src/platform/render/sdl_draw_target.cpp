@@ -117,9 +117,10 @@ void SdlDrawTarget::TexturedQuad(SDL_Texture* texture, const std::array<Vec2, 4>
     // Wholly outside the viewport (or not a number): nothing to send.
     if (!(maxX >= clip_.x && minX <= clip_.x + clip_.w && maxY >= clip_.y && minY <= clip_.y + clip_.h))
         return;
+    SDL_Color c = ToSdl(tint);
+    if (blitUpright_ && Blit(texture, w, c)) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
-    SDL_Color c = ToSdl(tint);
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({{w[i].x, w[i].y}, c, kUv[i]});
@@ -133,10 +134,12 @@ bool SdlDrawTarget::Blit(SDL_Texture* texture, const std::array<Vec2, 4>& w, SDL
     // Window y runs down: the picture's top edge must be above its bottom edge, left of right.
     if (!upright || !(w[1].x > w[0].x) || !(w[3].y < w[0].y)) return false;
     Flush();  // keeps the drawing order
-    SDL_FRect dst{w[3].x, w[3].y, w[1].x - w[0].x, w[0].y - w[3].y};
+    // Whole pixels: a picture drawn at its own size then takes SDL's unscaled blit, by far its fastest.
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    SDL_Rect dst{px(w[3].x), px(w[3].y), px(w[1].x) - px(w[0].x), px(w[0].y) - px(w[3].y)};
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     return true;
 }
 

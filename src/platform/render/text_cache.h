@@ -40,7 +40,6 @@ class TextCache {
     const TextImage& Get(std::string_view text, const TextLook& look, uint64_t frame);
     // Frees text not drawn during the last `idleFrames` frames.
     void Evict(uint64_t frame, uint64_t idleFrames);
-    size_t size() const { return images_.size(); }
 
   private:
     struct Key {

@@ -1,11 +1,13 @@
 #include "app/start_scene.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/render/canvas.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
+#include "sound/game_clips.h"
 
 namespace tf::app {
 
@@ -35,10 +37,13 @@ Picture Tower() {
     return p;
 }
 
-// Turns its tower amber while pressed, back when released.
+// Turns its tower amber while pressed, with a click, back when released.
 class TapLight : public ComponentT<TapLight, Behaviour> {
 public:
-    void OnPointerDown() override { SetColour(kTowerLit); }
+    void OnPointerDown() override {
+        SetColour(kTowerLit);
+        if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
+    }
     void OnPointerUp() override { SetColour(kTower); }
 
 private:
@@ -88,6 +93,7 @@ void Build(World& w) {
     GameObject* tap = Sprite(w, "TapTower", "start.tower", {0.2f, 1.3f, 0}, 5);
     tap->GetComponent<SpriteRenderer>()->color = kTower;
     tap->AddComponent<CircleCollider2D>()->radius = 0.36f;
+    tap->AddComponent<AudioSource>()->clip = GameClips::Current().Get("ButtonGame.clipButton");
     tap->AddComponent<TapLight>();
 
     Label(w, "TALLOWFORT 2", {0, 1.95f, 0}, 44, Color::Hex(0xffe27a));

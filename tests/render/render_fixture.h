@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ inline std::string TempPng(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return ::testing::TempDir() + "tf_render_" + info->test_suite_name() + "_" + info->name() + "_" + stem +
            ".png";
+}
+
+// Reads a frame back from its PNG, then deletes the file.
+inline Picture ReadBack(const std::string& path) {
+    auto pic = LoadPicture(path);
+    EXPECT_TRUE(pic.has_value()) << path;
+    std::remove(path.c_str());
+    return pic ? std::move(*pic) : Picture();
 }
 
 inline bool Near(Rgba8 px, Color c, int tolerance = 3) {
@@ -73,9 +82,7 @@ class RenderFixture : public ::testing::Test {
         renderer->Render();
         std::string path = TempPng(stem);
         EXPECT_TRUE(renderer->SavePng(path));
-        auto pic = LoadPicture(path);
-        EXPECT_TRUE(pic.has_value());
-        return pic ? std::move(*pic) : Picture();
+        return ReadBack(path);
     }
 
     World world;

@@ -194,6 +194,7 @@ TEST_F(Headless, FramesAreWrittenAsPngAndRepeatExactly) {
         ASSERT_TRUE(r.SavePng(path));
         std::ifstream in(path, std::ios::binary);
         bytes[run].assign(std::istreambuf_iterator<char>(in), {});
+        std::remove(path.c_str());
     }
     SetCurrentWorld(&world);
     EXPECT_GT(bytes[0].size(), 1000u);

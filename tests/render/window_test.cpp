@@ -41,12 +41,11 @@ class WindowMode : public ::testing::Test {
         r.Render();
         std::string path = TempPng("frame");
         ASSERT_TRUE(r.SavePng(path));
-        auto f = LoadPicture(path);
-        ASSERT_TRUE(f.has_value());
-        ASSERT_EQ(f->width(), 1000);
-        EXPECT_TRUE(Near(f->At(500, 240), Color::Red()));
-        EXPECT_TRUE(Near(f->At(500, 20), Color(0, 0, 1)));
-        EXPECT_TRUE(Near(f->At(20, 240), Color::Black()));
+        Picture f = ReadBack(path);
+        ASSERT_EQ(f.width(), 1000);
+        EXPECT_TRUE(Near(f.At(500, 240), Color::Red()));
+        EXPECT_TRUE(Near(f.At(500, 20), Color(0, 0, 1)));
+        EXPECT_TRUE(Near(f.At(20, 240), Color::Black()));
     }
     World world;
     RendererConfig cfg;

@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
-#include "platform/render/camera_list.h"
+#include "platform/core/camera.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sdl_draw_target.h"
@@ -32,9 +32,9 @@ RenderRegistry* CurrentRenderRegistry() {
 // Everything that needs SDL; absent in Mode::None.
 struct Renderer::Backend {
     std::unique_ptr<Video> video;
+    // Declared after the video, so destroyed first: textures before their SDL renderer.
     std::unique_ptr<SdlDrawTarget> target;
     WindowEvents events;
-    std::vector<const Camera*> cameras;
     DrawQueue queue;
 };
 
@@ -63,10 +63,6 @@ Renderer::Renderer(World& world, RendererConfig config)
 }
 
 Renderer::~Renderer() {
-    if (backend_) {
-        backend_->target.reset();  // textures go before their SDL renderer
-        backend_.reset();
-    }
     std::erase(Alive(), this);
 }
 
@@ -114,9 +110,8 @@ void Renderer::Animate(float dt, float realDt) {
 void Renderer::DrawFrame() {
     Backend& b = *backend_;
     b.target->BeginFrame(b.video->letterbox());
-    CollectCameras(world_, b.cameras);
     b.queue.Build(registry_.drawables);
-    for (const Camera* cam : b.cameras) {
+    for (const Camera* cam : Camera::LiveCameras()) {
         b.target->BeginCamera(*cam);
         for (const DrawQueue::Item& item : b.queue.items())
             if (cam->cullingMask & item.layer) item.drawable->Draw(*b.target);
@@ -127,7 +122,8 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Render() {
-    if (!backend_) return;
+    // Off screen nobody sees a frame until it is saved, so headless runs draw only then.
+    if (!backend_ || !backend_->video->window()) return;
     DrawFrame();
     backend_->video->Present();
 }
@@ -137,8 +133,8 @@ bool Renderer::SavePng(const std::string& path) {
         log::Error("cannot save \"" + path + "\": nothing is drawn (no video)");
         return false;
     }
-    // A shown window frame is gone from the back buffer: draw the scene again, unshown.
-    if (backend_->video->window()) DrawFrame();
+    // The frame as it stands now (a shown window frame is gone from the back buffer).
+    DrawFrame();
     return backend_->video->SavePng(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/single_instance.h"
 #include "platform/core/log.h"
 #include "platform/render/animator.h"
 #include "presentation/number_checks.h"
@@ -38,7 +39,7 @@ bool CheckTween(const char* caller, const Handle<GameObject>& moved, const Handl
 }  // namespace
 
 void UiGame::Awake() {
-    if (!instan) instan = Handle<UiGame>(this);
+    ClaimInstance(instan, this);
 }
 
 void UiGame::MoveLerpToPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {

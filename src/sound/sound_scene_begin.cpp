@@ -1,5 +1,6 @@
 #include "sound/sound_scene_begin.h"
 
+#include "platform/core/single_instance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -15,7 +16,7 @@ void Enable(const Handle<AudioSource>& source, bool on) {
 }  // namespace
 
 void SoundSceneBegin::Awake() {
-    if (!instan) instan = this;
+    ClaimInstance(instan, this);
     if (SoundManager* playScene = SoundManager::instan.Get()) playScene->LeavePlayScene();
     if (clipMusic.empty()) log::Error("SoundSceneBegin: clipMusic is empty, so no music will play");
     Enable(sourceSingle, EffectsSwitchOn());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/single_instance.h"
 #include "world_fixture.h"
 
 namespace tf::test {
@@ -152,6 +153,30 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoTicks) {
     r->SetEnabled(true);
     Step();
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "r:update"), 1);
+}
+
+struct Service : ComponentT<Service, Behaviour> {
+    static inline Handle<Service> instan;
+    void Awake() override { ClaimInstanceOrLeave(instan, this); }
+};
+
+TEST_F(LifecycleTest, SingleInstanceSurvivesReloadsAndLaterCopiesLeave) {
+    world.RegisterScene("Play", [](World& w) {
+        GameObject* o = w.CreateObject("manager");
+        o->AddComponent<Service>();
+        w.DontDestroyOnLoad(o);
+    });
+    world.LoadScene("Play");
+    Step();
+    Service* first = Service::instan.Get();
+    ASSERT_NE(first, nullptr);
+    world.LoadScene("Play");
+    Step(2);
+    EXPECT_EQ(Service::instan.Get(), first) << "the first stays the one in use";
+    EXPECT_EQ(world.FindObjectsOfType<Service>().size(), 1u) << "the later copy removed its object";
+    world.Destroy(first->gameObject());
+    Step();
+    EXPECT_FALSE(Service::instan) << "a destroyed instance reads empty, so the next one can claim";
 }
 
 }  // namespace

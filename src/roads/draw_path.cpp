@@ -33,14 +33,16 @@ std::vector<Vec3> DrawPath::PosArray() {
 std::vector<Vec3> DrawPath::ChildsToPosArray() {
     GameObject* road = gameObject();
     if (road->childCount() <= 1) {
-        for (const char* name : {"Point1", "Point2"}) CurrentWorld().CreateObject(name, road)->SetPosition({});
+        for (const char* name : {"Point1", "Point2"})
+            CurrentWorld().CreateObject(name, road)->SetPosition({});
     }
     return ChildPositions(*road);
 }
 
 void DrawPath::DrawPathNew() {
     RoadCurve curve = BuildRoadCurve(PosArray(), smootPoitMove);
-    for (const std::string& problem : curve.problems) log::Error("road " + Label(*gameObject()) + ": " + problem);
+    for (const std::string& problem : curve.problems)
+        log::Error("road " + Label(*gameObject()) + ": " + problem);
     lisPointMove = std::move(curve.rawSamples);
     lisPointSmoot = std::move(curve.points);
     lisAngle = std::move(curve.angles);

@@ -10,19 +10,23 @@ double Steps(float distance, float spacing) {
     return std::ceil(static_cast<double>(distance) / static_cast<double>(spacing));
 }
 
-// An upper bound on the positions made from these samples: each needs its steps, one more for
-// rounding, and one for the step that lands on it.
+// An upper bound on the positions made from these samples: each stretch between two samples
+// takes its steps rounded up, and at most two more when rounding goes against it.
 double PositionBound(const std::vector<Vec3>& samples, float spacing) {
     double bound = 1;
-    for (size_t i = 1; i < samples.size(); ++i) bound += Steps(Distance(samples[i - 1], samples[i]), spacing) + 2;
+    for (size_t i = 1; i < samples.size(); ++i)
+        bound += Steps(Distance(samples[i - 1], samples[i]), spacing) + 2;
     return bound;
 }
 }  // namespace
 
-float HeadingDegrees(Vec3 from, Vec3 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f; }
+float HeadingDegrees(Vec3 from, Vec3 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
+}
 
 bool IsReplacedHeading(float degrees) {
-    return degrees == 0 || degrees == 90 || degrees == -90 || degrees == 180 || degrees == 270 || degrees == 360;
+    return degrees == 0 || degrees == 90 || degrees == -90 || degrees == 180 || degrees == 270 ||
+           degrees == 360;
 }
 
 SpacedRoad SpaceEvenly(const std::vector<Vec3>& samples, float spacing) {
@@ -47,8 +51,11 @@ SpacedRoad SpaceEvenly(const std::vector<Vec3>& samples, float spacing) {
             const bool stuck = steps > limit;
             cursor = stuck ? target : MoveTowards(cursor, target, spacing);
             out.points.push_back(cursor);
-            const float heading = HeadingDegrees(cursor, target);
-            if (!IsReplacedHeading(heading)) kept = heading;
+            // On the sample the heading is atan2(0, 0) = 0, always replaced.
+            if (cursor != target) {
+                const float heading = HeadingDegrees(cursor, target);
+                if (!IsReplacedHeading(heading)) kept = heading;
+            }
             out.angles.push_back(kept);
             if (stuck) {
                 out.issue = SpacedRoad::Issue::stalled;

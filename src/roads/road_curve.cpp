@@ -8,7 +8,9 @@
 namespace tf {
 
 namespace {
-bool IsFinite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool IsFinite(Vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 std::string Describe(Vec3 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
@@ -18,12 +20,14 @@ std::string Describe(Vec3 p) {
 std::vector<Vec3> UsablePoints(const std::vector<Vec3>& points, std::vector<std::string>& problems) {
     std::vector<Vec3> usable;
     usable.reserve(points.size());
+    auto which = [&](size_t i) {
+        return "control point " + std::to_string(i + 1) + " " + Describe(points[i]);
+    };
     for (size_t i = 0; i < points.size(); ++i) {
-        const std::string which = "control point " + std::to_string(i + 1) + " " + Describe(points[i]);
         if (!IsFinite(points[i])) {
-            problems.push_back(which + " is not a finite position; left out");
+            problems.push_back(which(i) + " is not a finite position; left out");
         } else if (!usable.empty() && usable.back().ApproxEquals(points[i])) {
-            problems.push_back(which + " repeats the point before it; left out");
+            problems.push_back(which(i) + " repeats the point before it; left out");
         } else {
             usable.push_back(points[i]);
         }
@@ -32,8 +36,12 @@ std::vector<Vec3> UsablePoints(const std::vector<Vec3>& points, std::vector<std:
 }
 }  // namespace
 
-RoadPoints EmptyRoadPoints() { return std::make_shared<const std::vector<Vec3>>(); }
-RoadAngles EmptyRoadAngles() { return std::make_shared<const std::vector<float>>(); }
+RoadPoints EmptyRoadPoints() {
+    return std::make_shared<const std::vector<Vec3>>();
+}
+RoadAngles EmptyRoadAngles() {
+    return std::make_shared<const std::vector<float>>();
+}
 
 int AlarmIndexOf(const std::vector<Vec3>& points) {
     int index = static_cast<int>(points.size()) - 2;
@@ -53,7 +61,8 @@ RoadCurve BuildRoadCurve(const std::vector<Vec3>& controlPoints, float spacing) 
     const std::vector<Vec3> usable = UsablePoints(controlPoints, curve.problems);
     if (usable.size() < 2) {
         curve.problems.push_back("fewer than two usable control points (" + std::to_string(usable.size()) +
-                                 " of " + std::to_string(controlPoints.size()) + "); the road has no positions");
+                                 " of " + std::to_string(controlPoints.size()) +
+                                 "); the road has no positions");
         return curve;
     }
     curve.rawSamples = SampleRoad(usable);

@@ -39,7 +39,9 @@ void RoadSet::CreatRandomRoads(const RoadSetRules& rules) {
     GameObject& set = *gameObject();
     const int roads = set.childCount();
     if (roads == 0) {
-        log::Error("Ban can Add Road (Co component class <DrawPath>) lam con cua doi tuong chua class RoundController");
+        log::Error(
+            "Ban can Add Road (Co component class <DrawPath>) lam con cua doi tuong chua class "
+            "RoundController");
         return;
     }
     std::vector<GameObject*> groups;

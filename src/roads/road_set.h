@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/single_instance.h"
 #include "roads/draw_path.h"
 #include "roads/road_curve.h"
 
@@ -74,17 +75,12 @@ class RoadSetT : public ComponentT<Self, RoadSet> {
     static int GetAlarmIndex(int i) { return CurveAlarmIndex(drawPathScript_Lis, i); }
 
     void Awake() override {
-        if (Self::kRules.registerAtCreation) Register();
+        if (Self::kRules.registerAtCreation) ClaimInstance(instan, static_cast<Self*>(this));
     }
     // The level start, on the first frame tick: every object of the map exists by then.
     void Start() override {
-        if (!Self::kRules.registerAtCreation) Register();
+        if (!Self::kRules.registerAtCreation) ClaimInstance(instan, static_cast<Self*>(this));
         this->BuildRoads(Self::kRules, drawPathScript_Lis);
-    }
-
-  private:
-    void Register() {
-        if (!instan) instan = static_cast<Self*>(this);
     }
 };
 

@@ -10,7 +10,8 @@
 namespace tf {
 
 namespace {
-GameObject* MakePoints(World& world, const std::string& name, GameObject* parent, const std::vector<Vec3>& points) {
+GameObject* MakePoints(World& world, const std::string& name, GameObject* parent,
+                       const std::vector<Vec3>& points) {
     GameObject* holder = world.CreateObject(name, parent);
     for (size_t i = 0; i < points.size(); ++i)
         world.CreateObject("Point" + std::to_string(i + 1), holder)->SetLocalPosition(points[i]);
@@ -23,7 +24,8 @@ GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& sp
     for (size_t h = 0; h < spec.holders.size(); ++h)
         holders.push_back(MakePoints(world, "RoadPoints" + std::to_string(h), parent, spec.holders[h]));
 
-    GameObject* set = world.CreateObject(forFireCracker ? "RoundControllerFireCracker" : "RoundController", parent);
+    GameObject* set =
+        world.CreateObject(forFireCracker ? "RoundControllerFireCracker" : "RoundController", parent);
     RoadSet* roadSet = forFireCracker ? static_cast<RoadSet*>(set->AddComponent<RoundControllerFireCracker>())
                                       : static_cast<RoadSet*>(set->AddComponent<RoundController>());
     roadSet->epsilon = spec.epsilon;

@@ -37,7 +37,8 @@ std::vector<Vec3> SampleRoad(const std::vector<Vec3>& controlPoints) {
     const int n = kSamplesPerControlPoint * static_cast<int>(controlPoints.size());
     std::vector<Vec3> samples;
     samples.reserve(static_cast<size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) samples.push_back(Interp(extended, static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i <= n; ++i)
+        samples.push_back(Interp(extended, static_cast<float>(i) / static_cast<float>(n)));
     return samples;
 }
 

@@ -1,0 +1,122 @@
+// The level's designer values in data/level.json and their loader.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "level/level_design.h"
+#include "level/level_rules.h"
+#include "level_test_fixture.h"
+
+namespace tf {
+namespace {
+
+using level_testing::LevelTest;
+
+class LevelDesignTest : public LevelTest {
+  protected:
+    LevelDesignTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tf-level-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a scratch folder from " << pattern;
+        dir_ = pattern;
+    }
+    ~LevelDesignTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string Write(const std::string& text) {
+        const std::string path = dir_ + "/level.json";
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string dir_;
+};
+
+TEST_F(LevelDesignTest, TheGamesFileCoversEveryMapAndLoadsCleanly) {
+    const LevelDesign d = LoadLevelDesign();
+    EXPECT_EQ(logText(), "");
+    EXPECT_EQ(d.helth, 30);
+    EXPECT_GT(d.timeEndGame, 0);
+    EXPECT_EQ(d.stepCoin, 10);
+    ASSERT_EQ(d.setMoney.size(), 51u) << "maps 1..50, entry 0 unused";
+    for (int map = 1; map <= 50; ++map) EXPECT_GT(d.setMoney[static_cast<size_t>(map)], 0) << "map " << map;
+    EXPECT_EQ(d.colorButtonFireNotMoney.a, 1);
+}
+
+TEST_F(LevelDesignTest, KeysLeftOutKeepTheirDefaults) {
+    const LevelDesign d = LoadLevelDesign(Write(R"({"helth": 12, "setMoney": [0, 300]})"));
+    EXPECT_EQ(logText(), "");
+    EXPECT_EQ(d.helth, 12);
+    EXPECT_EQ(d.setMoney, (std::vector<int>{0, 300}));
+    const LevelDesign defaults;
+    EXPECT_EQ(d.timeEndGame, defaults.timeEndGame);
+    EXPECT_EQ(d.stepCoin, defaults.stepCoin);
+    EXPECT_EQ(d.colorButtonFireNotMoney, defaults.colorButtonFireNotMoney);
+}
+
+TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) {
+    struct Case {
+        const char* text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"helth": 0})", "helth: must be a number from 1 to 9999 (got 0)"},
+        {R"({"helth": 2.5})", "helth: must be a whole number (got 2.5)"},
+        {R"({"stepCoin": 41})", "stepCoin: must be a number from 1 to 40 (got 41)"},
+        {R"({"timeEndGame": "2"})", "timeEndGame: must be a number from 0 to 60 (got \"2\")"},
+        {R"({"timeEndGame": -1})", "timeEndGame: must be a number from 0 to 60 (got -1)"},
+        {R"({"setMoney": [0, 200, -5]})", "setMoney[2]: must be a number from 0 to 1e+06 (got -5)"},
+        {R"({"setMoney": 200})", "setMoney: must be a list of whole numbers (got 200)"},
+        {R"({"colorButtonFireNotMoney": {"r": 2}})",
+         "colorButtonFireNotMoney.r: must be a number from 0 to 1 (got 2)"},
+        {R"({"colorButtonFireNotMoney": {"red": 1}})", "colorButtonFireNotMoney.red: unknown key"},
+        {R"({"colorButtonFireNotMoney": [1, 0, 0]})",
+         "colorButtonFireNotMoney: must be an object (got [1,0,0])"},
+        {R"({"helht": 30})", "helht: unknown key"},
+        {R"([30])", "must be an object (got [30])"},
+        {R"({"helth": 30,)", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        log::ClearCaptured();
+        const std::string path = Write(c.text);
+        const LevelDesign d = LoadLevelDesign(path);
+        EXPECT_NE(logText().find("error: " + path + ": " + c.error), std::string::npos) << logText();
+        EXPECT_NE(logText().find("the level uses its default values"), std::string::npos);
+        EXPECT_EQ(d.helth, 30);
+        EXPECT_TRUE(d.setMoney.empty());
+    }
+}
+
+TEST_F(LevelDesignTest, AMissingFileIsAnError) {
+    const std::string path = dir_ + "/none.json";
+    const LevelDesign d = LoadLevelDesign(path);
+    EXPECT_NE(logText().find("error: " + path + ": cannot be read"), std::string::npos) << logText();
+    EXPECT_EQ(d.helth, 30);
+}
+
+TEST_F(LevelDesignTest, TheDesignSetsUpTheLevel) {
+    LevelDesign d;
+    d.helth = 20;
+    d.timeEndGame = 0.5f;
+    d.stepCoin = 5;
+    d.setMoney = {0, 300, 400};
+    d.colorButtonFireNotMoney = {0.2f, 0.2f, 0.2f, 1};
+    store().SetInt("Map", 2);
+    GameController* gc = MakeController([&](GameController& c) { d.ApplyTo(c); });
+    EXPECT_EQ(gc->GetHeart(), 20);
+    EXPECT_EQ(gc->helthDefault, 20);
+    EXPECT_EQ(gc->GetMoney(), 400);
+    EXPECT_EQ(gc->stepCoin, 5);
+    EXPECT_EQ(gc->colorButtonFireNotMoney, d.colorButtonFireNotMoney);
+    gc->SetHelth(-20);
+    Step(29);
+    EXPECT_EQ(seamLog.Count("end Fail"), 0);
+    Step(1);
+    EXPECT_EQ(seamLog.Count("end Fail"), 1) << "timeEndGame 0.5 s";
+}
+
+}  // namespace
+}  // namespace tf

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/game_controller.h"
-#include "platform/audio/json_fields.h"
+#include "platform/core/json_fields.h"
 #include "platform/core/log.h"
 
 namespace tf {

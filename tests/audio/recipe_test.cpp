@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/clip_library.h"
-#include "platform/audio/json_fields.h"
+#include "platform/core/json_fields.h"
 #include "platform/audio/pitch.h"
 #include "platform/core/log.h"
 

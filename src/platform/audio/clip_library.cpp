@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/json_fields.h"
+#include "platform/core/json_fields.h"
 #include "platform/audio/synth.h"
 #include "platform/core/log.h"
 

@@ -2,7 +2,7 @@
 // are all errors naming the field.
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/json_fields.h"
+#include "platform/core/json_fields.h"
 #include "platform/audio/pitch.h"
 #include "platform/audio/synth_recipe.h"
 

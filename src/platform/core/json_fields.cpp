@@ -1,4 +1,4 @@
-#include "platform/audio/json_fields.h"
+#include "platform/core/json_fields.h"
 
 #include <sstream>
 

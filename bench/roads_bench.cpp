@@ -10,8 +10,8 @@
 
 namespace {
 
-// Three winding roads of 20 to 25 units across a field of about 11 x 6 units, as a busy map
-// has them.
+// Three winding roads of about 27 units each (some 3,500 positions per curve) across a field of
+// about 11 x 6 units: a busy map.
 tf::RoadSetSpec ThreeRoadMap() {
     tf::RoadSetSpec spec;
     spec.roads = {

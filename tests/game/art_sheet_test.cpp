@@ -62,6 +62,18 @@ class ArtSheet : public ::testing::Test {
         return path;
     }
 
+    // An enemy as it stands in the game: its shadow under it, its health bar over it, its
+    // number over that.
+    void PlaceEnemy(int kind, Vec2 at) {
+        art::EnemyShadowLook shadow = art::EnemyShadowFor(kind);
+        Sprite("enemy.shadow", at + shadow.offset, 1)->SetLocalScale({shadow.scale, shadow.scale, 1});
+        Sprite("enemy." + std::to_string(kind), at, 2);
+        Vec2 bar = at + Vec2{-0.22f, 0.4f};
+        Sprite("enemy.healthbar.back", bar, 3);
+        Sprite("enemy.healthbar.fill", bar, 4)->SetLocalScale({1.0f - kind / 20.0f, 1, 1});
+        Label(std::to_string(kind), at + Vec2{0, 0.5f});
+    }
+
     World world;
     std::unique_ptr<Renderer> renderer;
     Camera* camera = nullptr;
@@ -70,24 +82,21 @@ class ArtSheet : public ::testing::Test {
 TEST_F(ArtSheet, EnemiesWithShadowsAndHealthBars) {
     for (int kind = 1; kind <= art::kEnemyKinds; ++kind) {
         int col = (kind - 1) % 6, row = (kind - 1) / 6;
-        Vec2 at{-3.25f + col * 1.3f, 1.45f - row * 1.45f};
-        art::EnemyShadowLook shadow = art::EnemyShadowFor(kind);
-        GameObject* sh = Sprite("enemy.shadow", at + shadow.offset, 1);
-        sh->SetLocalScale({shadow.scale, shadow.scale, 1});
-        Sprite("enemy." + std::to_string(kind), at, 2);
-        GameObject* back = Sprite("enemy.healthbar.back", at + Vec2{-0.22f, 0.42f}, 3);
-        (void)back;
-        GameObject* fill = Sprite("enemy.healthbar.fill", at + Vec2{-0.22f, 0.42f}, 4);
-        fill->SetLocalScale({1.0f - kind / 20.0f, 1, 1});
-        Label(std::to_string(kind), at + Vec2{0, -0.5f});
+        PlaceEnemy(kind, {-3.25f + col * 1.3f, 1.45f - row * 1.45f});
     }
     Save("enemies");
-    camera->orthographicSize = 0.8f;
-    for (int row = 0; row < 3; ++row)
-        for (int half = 0; half < 2; ++half) {
-            camera->gameObject()->SetLocalPosition({-2.6f + half * 3.9f, 1.45f - row * 1.45f, -10});
-            Save("enemies_zoom_" + std::to_string(row) + std::to_string(half));
+    // Close-ups: one row of six a picture, four times the game's size.
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            int kind = row * 6 + col + 1;
+            PlaceEnemy(kind, {20 + (col - 2.5f) * 0.62f, 10.0f * row});
         }
+    }
+    camera->orthographicSize = 1.08f;
+    for (int row = 0; row < 3; ++row) {
+        camera->gameObject()->SetLocalPosition({20, 10.0f * row, -10});
+        Save("enemies_closeup_" + std::to_string(row + 1));
+    }
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ Picture EnemyPicture(int kind) {
 }
 
 Picture EnemyShadowPicture() {
-    Picture pic = Blank(100, 80);
-    Canvas(pic).Shadow(Shape::Ellipse({50, 40}, {32, 24}), {0, 0}, 26, Color(0, 0, 0, 0.55f));
+    Picture pic = Blank(100, 88);
+    Canvas(pic).Shadow(Shape::Ellipse({50, 44}, {34, 30}), {0, 0}, 22, kShadowColor.WithAlpha(0.5f));
     return pic;
 }
 
@@ -65,10 +65,11 @@ Picture HealthBarFillPicture() {
 EnemyShadowLook EnemyShadowFor(int kind) {
     if (kind < 1 || kind > kEnemyKinds) return {};
     auto size = kEnemyPictureSizes[static_cast<size_t>(kind - 1)];
-    float span = std::max(size[0], size[1]) / kPixelsPerUnit;
+    // The body turns over an unturned shadow, so the shadow is as wide as the body's mean span.
+    float span = (size[0] + size[1]) * 0.5f / kPixelsPerUnit;
     bool flying = kind == kAirKind;
-    // The shadow picture's ellipse is about 0.4 world units across at scale 1.
-    return {span / 0.4f * (flying ? 0.75f : 0.95f), kShadowPerHeight * (flying ? kFlyingHeight : kGroundHeight)};
+    // The shadow picture's ellipse looks about 0.4 world units across at scale 1.
+    return {span / 0.4f * (flying ? 0.7f : 0.85f), kShadowPerHeight * (flying ? kFlyingHeight : kGroundHeight)};
 }
 
 }  // namespace tf::art

@@ -2,7 +2,7 @@
 // turned to (road heading - 90) degrees faces along the road.
 //
 //   enemy.1 .. enemy.18    bodies, pivot at the centre (sizes in kEnemyPictureSizes)
-//   enemy.shadow           100 x 80, a soft ellipse; scale and offset per kind: EnemyShadowFor
+//   enemy.shadow           100 x 88, a soft ellipse; scale and offset per kind: EnemyShadowFor
 //   enemy.healthbar.back   96 x 18, pivot (4/96, 0.5): the left end of the fill
 //   enemy.healthbar.fill   88 x 10, pivot (0, 0.5): its left end, so an x scale of f shows f
 //

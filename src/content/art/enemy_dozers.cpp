@@ -23,8 +23,8 @@ void DozerBody(Sketch& s, Vec2 half, Color paint) {
     Vents(s, {0, half.y * 0.45f}, {half.x * 0.35f, half.y * 0.16f}, 3);
     s.Ink(Shape::RoundedRect({-half.x * 0.75f, -half.y * 0.95f}, {half.x * 0.75f, -half.y * 0.12f}, 5),
           Darker(paint, 0.12f));
-    s.InkFlat(Shape::RoundedRect({-half.x * 0.55f, -half.y * 0.8f}, {half.x * 0.55f, -half.y * 0.3f}, 3),
-              kGlass.WithAlpha(0.85f), kDetail);
+    s.InkFlat(Shape::RoundedRect({-half.x * 0.45f, -half.y * 0.62f}, {half.x * 0.45f, -half.y * 0.32f}, 3),
+              Darker(kGlass, 0.35f), kDetail);
     s.InkFlat(Shape::Circle({half.x * 0.4f, half.y * 0.12f}, 3.5f), kRubber, kDetail);
 }
 

@@ -17,11 +17,14 @@ void Feet(Sketch& s, float halfGap, float stride, Vec2 size, Color paint) {
     });
 }
 
+// The torso across the shoulders, a seam along its back and an accent pad on each end.
 void Shoulders(Sketch& s, Vec2 half, float y, Color paint, Color accent) {
     s.Ink(Shape::RoundedRect({-half.x, y - half.y}, {half.x, y + half.y}, half.y * 0.8f), paint);
     s.Fill(Shape::Line({-half.x * 0.55f, y - half.y * 0.45f}, {half.x * 0.55f, y - half.y * 0.45f}, kDetail),
            Darker(paint, 0.35f));
-    s.Glow({half.x * 0.45f, y + half.y * 0.2f}, half.y * 0.7f, accent.WithAlpha(0.9f));
+    Mirrored([&](float side) {
+        s.InkFlat(Shape::Circle({side * (half.x - half.y * 0.7f), y}, half.y * 0.55f), accent, kDetail);
+    });
 }
 
 void Arm(Sketch& s, Vec2 shoulder, Vec2 hand, float width, Color paint) {
@@ -48,13 +51,15 @@ void Gun(Sketch& s, Vec2 base, float length, float width) {
 Picture RobotSoldier() {
     Picture pic = SizedPicture(0.32f, 0.32f);
     Sketch s(pic);
-    Feet(s, 8, 8, {8, 13}, kOlive);
-    s.Ink(Shape::RoundedRect({-10, -18}, {10, -7}, 3), Darker(kOlive, 0.2f));
-    Shoulders(s, {16, 7}, -2, kOlive, kOrange);
-    Gun(s, {4, 0}, 27, 4.5f);
-    Arm(s, {-13, 0}, {2, 14}, 5, kOlive);
-    Arm(s, {13, 0}, {6, 9}, 5, kOlive);
-    Head(s, {0, -1}, 8, kOlive, kOrange);
+    Color paint = Lighter(kOlive, 0.15f);
+    Feet(s, 8, 9, {8, 13}, kOlive);
+    s.Ink(Shape::RoundedRect({-10, -20}, {10, -9}, 3), Darker(kOlive, 0.25f));
+    s.InkFlat(Shape::Circle({-6, -15}, 2), kOrange, kDetail);
+    Shoulders(s, {18, 7}, -3, paint, kOrange);
+    Gun(s, {6, 2}, 27, 5);
+    Arm(s, {-14, -2}, {3, 15}, 5, paint);
+    Arm(s, {14, -2}, {8, 9}, 5, paint);
+    Head(s, {0, -3}, 7.5f, Darker(kOlive, 0.25f), kOrange);
     return pic;
 }
 

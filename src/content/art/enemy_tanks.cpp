@@ -1,5 +1,8 @@
 // Tracked fighting vehicles seen from above: tracks either side of a chamfered hull, engine
 // grille at the rear, turrets and guns pointing forward.
+#include <cmath>
+#include <vector>
+
 #include "content/art/enemy_kinds.h"
 #include "content/art/vehicle_parts.h"
 
@@ -17,6 +20,25 @@ void TankHull(Sketch& s, Vec2 half, float track, Color paint, Color accent) {
     Vents(s, {0, -half.y * 0.78f}, {half.x * 0.45f, half.y * 0.12f}, 3);
 }
 
+// A pincer: a crescent round `centre` from the front corner over to the inside, pointed at
+// both ends, on the right (side +1) or the left (-1).
+Shape Claw(Vec2 centre, float radius, float thickness, float side) {
+    constexpr int kSteps = 14;
+    constexpr float kFrom = -10, kTo = 125;
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= kSteps; ++i) {
+        float deg = (kFrom + (kTo - kFrom) * i / kSteps) * kDeg2Rad;
+        pts.push_back(centre + Vec2{side * std::cos(deg), std::sin(deg)} * radius);
+    }
+    for (int i = kSteps - 1; i > 0; --i) {
+        float t = static_cast<float>(i) / kSteps;
+        float deg = (kFrom + (kTo - kFrom) * t) * kDeg2Rad;
+        float r = radius - thickness * std::sin(kPi * t);
+        pts.push_back(centre + Vec2{side * std::cos(deg), std::sin(deg)} * r);
+    }
+    return Shape::Polygon(std::move(pts));
+}
+
 }  // namespace
 
 // Rust-red hull between tracks, a pair of pincers at the front and a segmented tail gun
@@ -25,13 +47,8 @@ Picture ScorpionTank() {
     Picture pic = SizedPicture(0.4f, 0.5f);
     Sketch s(pic);
     TankHull(s, {22, 38}, 14, kRust, kOrange);
-    Mirrored([&](float side) {
-        // A claw from the front corner, curving forward and in, with a pointed tip.
-        s.InkFlat(Shape::Arc({side * 5, 28}, 13, side < 0 ? 90 : 0, side < 0 ? 180 : 90, 8), kOrange);
-        s.InkFlat(Shape::Polygon({{side * 5, 37}, {side * 5, 45}, {side * -2, 41}}), kBone, kDetail);
-    });
-    const float ys[] = {-30, -20, -10, 0};
-    for (int i = 0; i < 4; ++i) s.Ink(Shape::Circle({0, ys[i]}, 8.5f - i * 0.8f), kOrange);
+    Mirrored([&](float side) { s.Ink(Claw({side * 9, 30}, 14, 7, side), kOrange); });
+    for (int i = 0; i < 4; ++i) s.Ink(Shape::Circle({0, -30 + 10.0f * i}, 8.5f - i * 0.8f), kOrange);
     s.InkFlat(Shape::Polygon({{-4, 4}, {4, 4}, {1.5f, 32}, {0, 36}, {-1.5f, 32}}), kBone);
     s.Glow({0, 8}, 6, kYellow.WithAlpha(0.8f));
     return pic;

@@ -1,0 +1,40 @@
+// Reads data/firecrackers.json, one object per kind:
+//
+//   {"minigun": {"price": 50, "speedRotation": 270,
+//                "moneyUpEachLevel": [50, 90, 160, 280, 0], "priceSellEachLevel": [...],
+//                "timeUpEachLevel": [...], "timeHellfire": [...],
+//                "timeHoldHellfire": 10, "multiDamageHellfire": 2,
+//                "burst": {"timeDelayTurnGunEachLevel": [...], "timeDelayOneCartrigdeInTurn": [...],
+//                          "numberCartrigdeOfTurnEachLevel": [...]}},
+//    "slow": {...}, "laser": {...},
+//    "rocket": {... "burst": {...}, "speedMoveCartrigde": 1.2468},
+//    "burnFire": {...},
+//    "lightning": {... "lightning": {"numberCartrigdeLightEachLevel": [...], "sphereCartrideLight": [...]}}}
+//
+// Every key is required, every per-level list has 5 entries, and a key the kind does not use is
+// an error. Beyond types and ranges: moneyUpEachLevel[0] must be the price, and no refund may
+// exceed what the player has paid for the firecracker up to that level (or buying and selling
+// would make money).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "firecrackers/firecracker_tables.h"
+
+namespace tf {
+
+struct FireCrackerTablesLoad {
+    std::optional<FireCrackerTables> tables;  // empty when anything was wrong
+    std::vector<std::string> problems;        // each "<file>: <JSON path>: <reason>"
+};
+
+std::string FireCrackerTablesPath();
+// Every problem of the file, each also logged as an error line; the tables only when there is none.
+FireCrackerTablesLoad LoadFireCrackerTables(const std::string& path = FireCrackerTablesPath());
+// The game's tables, read once per process. nullptr when the file was refused: then no firecracker
+// may be bought or built (the errors in the log say why).
+const FireCrackerTables* GameFireCrackerTables();
+
+}  // namespace tf

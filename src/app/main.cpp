@@ -1,15 +1,22 @@
 // tallowfort: the game, in a window or headless.
 #include <cstdio>
+#include <iostream>
 
+#include "app/autoplay.h"
+#include "app/game_options.h"
 #include "app/start_scene.h"
+#include "content/check_content.h"
+#include "level/play_scene.h"
 #include "platform/app/command_line.h"
 #include "platform/engine.h"
 
 int main(int argc, char** argv) {
     tf::EngineOptions options;
     options.config.headless = false;  // a player gets a window unless they ask otherwise
+    tf::app::GameOptions game;
     tf::CommandLine cl;
     tf::AddEngineOptions(cl, options);
+    tf::app::AddGameOptions(cl, game);
     if (std::string err = cl.Parse(argc, argv); !err.empty()) {
         std::fprintf(stderr, "tallowfort: %s\n", err.c_str());
         return 2;
@@ -22,11 +29,19 @@ int main(int argc, char** argv) {
         std::printf("Tallowfort 2 %s\n", TF_VERSION);
         return 0;
     }
+    if (game.checkContent) return tf::CheckContent(*game.checkContent, std::cout) == 0 ? 0 : 1;
 
     tf::Engine engine(options.config);
     tf::World& world = engine.world();
     tf::app::RegisterStartScene(world);
-    world.LoadScene(tf::app::kStartScene);
+    tf::RegisterPlayScene(world);
+    tf::app::ApplyChoice(game);
+    if (game.autoplay) {
+        tf::GameObject* bot = world.CreateObject("AutoplayBot");
+        world.DontDestroyOnLoad(bot);
+        bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
+    }
+    world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::app::kStartScene);
     world.EndFrame();  // build it now, so the very first frame already shows it
 
     for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {

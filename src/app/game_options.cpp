@@ -1,0 +1,46 @@
+#include "app/game_options.h"
+
+#include "level/game_data.h"
+#include "progress/settings_access.h"
+
+namespace tf::app {
+
+namespace {
+constexpr int kMaps = 50;
+}
+
+void AddGameOptions(CommandLine& cl, GameOptions& o) {
+    cl.AddValue("--map", "N", "play map N (1.." + std::to_string(kMaps) + ") directly", [&o](const std::string& v) {
+        long long n = 0;
+        std::string err = CommandLine::ParseInt("--map", v, 1, kMaps, n);
+        o.map = static_cast<int>(n);
+        return err;
+    });
+    cl.AddValue("--difficulty", "D", "normal, hard or veryHard", [&o](const std::string& v) {
+        for (EnumLevelMap l : {EnumLevelMap::normal, EnumLevelMap::hard, EnumLevelMap::veryHard})
+            if (LevelMapName(l) == v) {
+                o.difficulty = static_cast<int>(l);
+                return std::string();
+            }
+        return "bad value '" + v + "' for --difficulty (normal, hard or veryHard)";
+    });
+    cl.AddOptionalValue("--autoplay", "idle", "let a bot play the map; 'idle' only calls the waves",
+                        [&o](const std::string& v) {
+                            if (!v.empty() && v != "idle")
+                                return "bad value '" + v + "' for --autoplay (nothing, or idle)";
+                            o.autoplay = v;
+                            return std::string();
+                        });
+    cl.AddOptionalValue("--check-content", "DIR", "check the game's data files (default: the shipped data) and exit",
+                        [&o](const std::string& v) {
+                            o.checkContent = v.empty() ? std::string(TF_DATA_ROOT) : v;
+                            return std::string();
+                        });
+}
+
+void ApplyChoice(const GameOptions& o) {
+    if (o.map) WriteSetting(keys::Map(), *o.map);
+    if (o.difficulty) GameData::SetLevelMap(static_cast<EnumLevelMap>(*o.difficulty));
+}
+
+}  // namespace tf::app

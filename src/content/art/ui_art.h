@@ -1,0 +1,21 @@
+// Interface pictures around the play field, at 200 px/unit with their drop shadow drawn in.
+//
+//   ui.heart       56 x 52    ui.star        80 x 80    ui.panel   640 x 440 (rounded panel)
+//   ui.coin        52 x 52    ui.star.empty  80 x 80    ui.button  320 x 112 (rounded button)
+//   ui.gcoin       52 x 52    ui.alarm       96 x 88    ui.boat.icon  80 x 80
+#pragma once
+
+#include "platform/render/picture.h"
+
+namespace tf::art {
+
+Picture HeartPicture();
+Picture CoinPicture();
+Picture GcoinPicture();
+Picture StarPicture(bool earned);
+Picture PanelPicture();
+Picture ButtonPicture();
+Picture AlarmPicture();
+Picture BoatIconPicture();
+
+}  // namespace tf::art

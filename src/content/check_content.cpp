@@ -1,0 +1,57 @@
+#include "content/check_content.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "content/maps/load_map.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Report(std::ostream& out, int& count, const std::string& file,
+            const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) out << file << ": " << p << "\n";
+    count += static_cast<int>(problems.size());
+}
+
+// The map files in play order; files that are not maps are reported.
+std::vector<std::string> MapFiles(const std::string& dataDir, std::ostream& out, int& count) {
+    const std::string folder = dataDir + "/maps";
+    std::error_code error;
+    std::set<std::string> present;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        present.insert(entry.path().filename().string());
+    if (error) {
+        Report(out, count, folder, {"cannot be read (" + error.message() + ")"});
+        return {};
+    }
+    std::vector<std::string> files;
+    for (int n = 1; present.erase(fs::path(MapFilePath(dataDir, n)).filename().string()); ++n)
+        files.push_back(MapFilePath(dataDir, n));
+    if (files.empty()) Report(out, count, MapFilePath(dataDir, 1), {"missing; maps are numbered from 1"});
+    for (const std::string& stray : present)
+        Report(out, count, folder + "/" + stray,
+               {"is not a map file in sequence (map01.json, map02.json, ... without gaps)"});
+    return files;
+}
+
+}  // namespace
+
+int CheckContent(const std::string& dataDir, std::ostream& out) {
+    int count = 0;
+    const std::string enemiesFile = EnemiesDataPath(dataDir);
+    const EnemyData enemies = ReadEnemiesFile(enemiesFile);
+    Report(out, count, enemiesFile, enemies.problems);
+    const std::vector<std::string> files = MapFiles(dataDir, out, count);
+    for (const std::string& file : files) {
+        Report(out, count, file, ReadCheckedMap(file, enemies).problems);
+    }
+    out << "checked " << enemiesFile << " and " << files.size() << " map file(s): " << count
+        << " problem(s)\n";
+    return count;
+}
+
+}  // namespace tf

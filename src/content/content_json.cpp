@@ -1,0 +1,70 @@
+#include "content/content_json.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace tf {
+
+std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<std::string>& problems) {
+    std::ifstream in(file);
+    if (!in) {
+        problems.emplace_back("cannot be read");
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        problems.emplace_back("is not valid JSON");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+int IntAt(const nlohmann::json& value, const std::string& path, int min, int max) {
+    const double v = NumberAt(value, path, min, max);
+    if (v != std::floor(v)) FailAt(path, "must be a whole number (got " + ShownValue(value) + ")");
+    return static_cast<int>(v);
+}
+
+int IntField(FieldReader& fields, const char* key, int fallback, int min, int max) {
+    const nlohmann::json* v = fields.Find(key);
+    return v ? IntAt(*v, fields.PathOf(key), min, max) : fallback;
+}
+
+bool BoolField(FieldReader& fields, const char* key, bool fallback) {
+    const nlohmann::json* v = fields.Find(key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) FailAt(fields.PathOf(key), "must be true or false (got " + ShownValue(*v) + ")");
+    return v->get<bool>();
+}
+
+std::string StringField(FieldReader& fields, const char* key, const std::string& fallback) {
+    const nlohmann::json* v = fields.Find(key);
+    if (!v) return fallback;
+    if (!v->is_string()) FailAt(fields.PathOf(key), "must be a text (got " + ShownValue(*v) + ")");
+    return v->get<std::string>();
+}
+
+Vec2 PointAt(const nlohmann::json& value, const std::string& path, float limit) {
+    if (!value.is_array() || value.size() != 2)
+        FailAt(path, "must be a point [x, y] (got " + ShownValue(value) + ")");
+    return {static_cast<float>(NumberAt(value[0], IndexPath(path, 0), -limit, limit)),
+            static_cast<float>(NumberAt(value[1], IndexPath(path, 1), -limit, limit))};
+}
+
+std::vector<Vec2> PointsAt(const nlohmann::json& value, const std::string& path, float limit) {
+    std::vector<Vec2> points;
+    const nlohmann::json& list = ListAt(value, path);
+    for (size_t i = 0; i < list.size(); ++i) points.push_back(PointAt(list[i], IndexPath(path, i), limit));
+    return points;
+}
+
+const nlohmann::json& ListAt(const nlohmann::json& value, const std::string& path) {
+    if (!value.is_array()) FailAt(path, "must be a list (got " + ShownValue(value) + ")");
+    return value;
+}
+
+std::string IndexPath(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
+}  // namespace tf

@@ -1,0 +1,43 @@
+// Small checked readers for the content files, on top of the core's FieldReader: each throws a
+// FieldError "<field path>: <reason>". Collect turns one thrown complaint into a listed problem,
+// so a file's independent parts are all checked in one pass.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/json_fields.h"
+#include "platform/core/math.h"
+
+namespace tf {
+
+// The parsed file, or nullopt after adding "cannot be read" or "is not valid JSON: ..." to
+// `problems`.
+std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<std::string>& problems);
+
+// A whole number in [min, max].
+int IntAt(const nlohmann::json& value, const std::string& path, int min, int max);
+int IntField(FieldReader& fields, const char* key, int fallback, int min, int max);
+bool BoolField(FieldReader& fields, const char* key, bool fallback);
+std::string StringField(FieldReader& fields, const char* key, const std::string& fallback);
+// [x, y], each in [-limit, limit].
+Vec2 PointAt(const nlohmann::json& value, const std::string& path, float limit);
+std::vector<Vec2> PointsAt(const nlohmann::json& value, const std::string& path, float limit);
+// The value must be a list; returns it.
+const nlohmann::json& ListAt(const nlohmann::json& value, const std::string& path);
+std::string IndexPath(const std::string& path, size_t i);
+
+// Runs `read`; a FieldError it throws becomes one problem.
+template <class Read>
+void Collect(std::vector<std::string>& problems, Read&& read) {
+    try {
+        read();
+    } catch (const FieldError& e) {
+        problems.emplace_back(e.what());
+    }
+}
+
+}  // namespace tf

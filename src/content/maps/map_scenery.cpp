@@ -1,0 +1,42 @@
+#include "content/maps/map_scenery.h"
+
+#include "content/maps/map_field.h"
+#include "roads/road_curve.h"
+
+namespace tf {
+
+MapLook MapLookOf(const MapData& map, float pixelsPerUnit) {
+    MapLook look;
+    look.world = Rect{-kFieldHalfWidth, -kFieldHalfHeight, 2 * kFieldHalfWidth, 2 * kFieldHalfHeight};
+    look.pixelsPerUnit = pixelsPerUnit;
+    look.theme = map.scenery.theme;
+    look.seed = map.scenery.seed;
+    look.decorationDensity = map.scenery.decorationDensity;
+    look.water = map.scenery.water;
+    look.buildSpots = map.buildSpots;
+    look.buildSpotSize = kBuildSpotSize;
+    for (size_t r = 0; r < map.roads.size(); ++r) {
+        std::vector<Vec3> control;
+        for (Vec2 p : map.ControlPoints(r)) control.emplace_back(p);
+        RoadLook road;
+        const RoadCurve curve = BuildRoadCurve(control, kRoadSpacing);
+        for (const Vec3& p : *curve.points) road.points.push_back(p.xy());
+        road.width = kRoadWidth;
+        road.sea = map.roads[r].isSea;
+        look.roads.push_back(std::move(road));
+    }
+    return look;
+}
+
+std::shared_ptr<const Picture> FlatSquare(Color fill, Color rim, int pixels, int border) {
+    auto picture = std::make_shared<Picture>(pixels, pixels);
+    picture->pixelsPerUnit = static_cast<float>(pixels);
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) {
+            const bool onRim = x < border || y < border || x >= pixels - border || y >= pixels - border;
+            picture->At(x, y) = Rgba8::From(onRim ? rim : fill);
+        }
+    return picture;
+}
+
+}  // namespace tf

@@ -1,0 +1,58 @@
+// Enemy templates from plain data: what a copy carries, and figures that are refused.
+#include <string>
+#include <vector>
+
+#include "enemy_test_fixture.h"
+
+namespace tf::enemy_testing {
+namespace {
+
+class EnemyTemplate : public EnemyTest {};
+
+TEST_F(EnemyTemplate, CopyIsALivingEnemyWithItsBarShadowAndEffects) {
+    MakeLevel();
+    EnemySpec spec = TestEnemySpec();
+    spec.straightEffects = 2;
+    Enemy& e = MakeEnemy(spec);
+    GameObject& obj = *e.gameObject();
+    EXPECT_EQ(obj.layer(), kEnemyLayer);
+    EXPECT_EQ(obj.tag(), "Enemy");
+    EXPECT_EQ(world().layers().NameToLayer("Enemy"), kEnemyLayer);
+    EXPECT_NE(obj.GetComponent<CircleCollider2D>(), nullptr);
+    // Handles point at the copy's own children, not at the template's.
+    EXPECT_EQ(e.heartObject->parent(), &obj);
+    EXPECT_FALSE(e.heartObject->activeSelf());
+    EXPECT_EQ(e.objectShadow->parent(), &obj);
+    ASSERT_EQ(e.efxCartrigdedStraight.size(), 2u);
+    for (const Handle<GameObject>* efx :
+         {&e.efxCartrigdedStraight[0], &e.efxCartrigdedStraight[1], &e.efxCartrigdedRocket,
+          &e.efxCartrigdedSlow, &e.efxCartrigdedBurnFire, &e.efxWhenDie}) {
+        EXPECT_EQ((*efx)->parent(), &obj);
+        EXPECT_FALSE((*efx)->activeSelf());
+    }
+    EXPECT_EQ(e.getMoney, 25);
+    EXPECT_EQ(e.timeBurn, 3);
+}
+
+TEST_F(EnemyTemplate, BadFiguresAreRefusedNamingFieldAndValue) {
+    EnemySpec spec = TestEnemySpec("Broken");
+    spec.speedMove = -2;
+    spec.heart = 0;
+    spec.getMoney = -5;
+    spec.timeBurn = NAN;
+    spec.straightEffects = 0;
+    const std::vector<std::string> expected = {
+        "speedMove -2 is not a positive speed",     "heart 0 is not a health of 1 or more",
+        "getMoney -5 is not a reward of 0 or more", "timeBurn nan is not a time of 0 s or more",
+        "straightEffects 0 is not 1 or more",
+    };
+    EXPECT_EQ(EnemySpecProblems(spec), expected);
+    EXPECT_FALSE(RegisterEnemyTemplate(world(), spec));
+    EXPECT_FALSE(world().HasTemplate("Broken"));
+    EXPECT_NE(logText().find("enemy template \"Broken\": speedMove -2 is not a positive speed"),
+              std::string::npos);
+    EXPECT_TRUE(EnemySpecProblems(TestEnemySpec()).empty());
+}
+
+}  // namespace
+}  // namespace tf::enemy_testing

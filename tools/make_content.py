@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Writes data/enemies.json and data/maps/map01.json .. map10.json from the layouts below.
+
+The JSON files are what the game loads and what `tallowfort --check-content` checks; this script
+only saves typing. Build spots are placed beside the roads automatically, clear of every road,
+of each other and of the screen edge. Run from the repository root: python3 tools/make_content.py
+"""
+import json
+import math
+import os
+
+# Base figures of the 18 kinds: (health, speed, burn time, picture width, height in pixels).
+KINDS = [
+    (60, 6, 15, 64, 64), (345, 6, 15, 84, 80), (678, 6, 30, 60, 92), (1000, 6, 28, 68, 108),
+    (1886, 6, 22, 80, 100), (888, 8, 48, 124, 92), (4000, 6, 45, 72, 128), (8000, 6, 26, 80, 120),
+    (12000, 6, 19, 96, 88), (20000, 6, 22, 92, 128), (30000, 6, 28, 108, 132), (45000, 6, 56, 88, 116),
+    (68000, 6, 68, 100, 124), (100000, 6, 30, 100, 128), (150000, 6, 50, 104, 140), (200000, 6, 30, 120, 140),
+    (4000, 6, 0, 60, 104), (68000, 6, 0, 88, 144),
+]
+AIR_KIND = 6
+BOATS = (17, 18)
+
+VIEW_W, VIEW_H = 4.27, 2.4
+SPOT = 0.5
+CLEARANCE = 0.72  # from a road's middle; the game's rule is 0.5, the rest allows for the spline
+
+
+def enemies():
+    kinds = []
+    for i, (heart, speed, burn, w, h) in enumerate(KINDS):
+        kind = i + 1
+        shadow = [-0.135, 0.18] if kind == AIR_KIND else [-0.0225, 0.03]
+        kinds.append({
+            "name": f"Enemy{kind}", "look": f"enemy.{kind}", "heart": heart, "speedMove": speed,
+            "speedRotation": 8, "getMoney": max(5, round(0.75 * math.sqrt(heart))), "timeBurn": burn,
+            "radius": round((w + h) / 2 / 200 * 0.4, 3), "timeWaiteBoat": 0, "isBoat": kind in BOATS,
+            "posShadow": shadow,
+        })
+    return {"healthBarLook": "enemy.healthbar.fill", "shadowLook": "enemy.shadow",
+            "healthBarOffset": [-0.22, 0.32], "kinds": kinds}
+
+
+def catmull_rom(points, samples=20):
+    ext = [(2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])] + points + \
+          [(2 * points[-1][0] - points[-2][0], 2 * points[-1][1] - points[-2][1])]
+    out = []
+    for s in range(len(ext) - 3):
+        p0, p1, p2, p3 = ext[s:s + 4]
+        for k in range(samples + 1):
+            t = k / samples
+            out.append(tuple(0.5 * ((2 * p1[a]) + (-p0[a] + p2[a]) * t + (2 * p0[a] - 5 * p1[a] + 4 * p2[a] - p3[a]) * t * t
+                                    + (-p0[a] + 3 * p1[a] - 3 * p2[a] + p3[a]) * t ** 3) for a in (0, 1)))
+    return out
+
+
+def inside(point, outline):
+    x, y = point
+    hit = False
+    for (x1, y1), (x2, y2) in zip(outline, outline[1:] + outline[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def spots_beside(roads, wanted, water=(), offset=0.78, step=0.9):
+    curves = [catmull_rom(r["points"]) for r in roads]
+    spots = []
+    for ci, curve in enumerate(curves):
+        walked, side = 0.0, 1
+        for a, b in zip(curve, curve[1:]):
+            walked += math.dist(a, b)
+            if walked < step:
+                continue
+            walked = 0.0
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            n = math.hypot(dx, dy) or 1
+            for s in (side, -side):
+                c = (round(b[0] - dy / n * offset * s, 2), round(b[1] + dx / n * offset * s, 2))
+                if abs(c[0]) > VIEW_W - SPOT / 2 - 0.05 or abs(c[1]) > VIEW_H - SPOT / 2 - 0.35:
+                    continue
+                if any(inside(c, outline) for outline in water):
+                    continue
+                if any(math.dist(c, q) < CLEARANCE for cv in curves for q in cv):
+                    continue
+                if any(abs(c[0] - o[0]) < SPOT + 0.1 and abs(c[1] - o[1]) < SPOT + 0.1 for o in spots):
+                    continue
+                spots.append(c)
+                side = -side
+                break
+    # Spread the choice over the whole map rather than the first road.
+    if len(spots) > wanted:
+        stride = len(spots) / wanted
+        spots = [spots[int(i * stride)] for i in range(wanted)]
+    return [list(s) for s in spots]
+
+
+def road(points, sea=False):
+    r = {"points": [list(p) for p in points]}
+    if sea:
+        r["isSea"] = True
+    return r
+
+
+# Kinds each map brings in; a map's waves use every kind brought in so far.
+NEW_KINDS = [[1, 2], [3], [4, 5], [6], [7, 8], [9], [10, 11], [12], [13, 14], [15, 16]]
+
+LAYOUTS = [
+    {"title": "First Road", "theme": "Grass", "roads": [
+        road([(-5.0, 1.32), (-2.6, 1.05), (-0.9, -0.45), (1.3, -0.62), (3.4, 0.36)])]},
+    {"title": "Hill Bend", "theme": "Grass", "roads": [
+        road([(-2.9, 2.4), (-2.3, 0.4), (0.3, 0.95), (1.1, -1.1), (3.3, -0.7)])]},
+    {"title": "Dry Fork", "theme": "Desert", "roads": [
+        road([(-5.0, -1.55), (-2.4, -1.2), (0.2, -0.15), (3.3, 0.22)]),
+        road([(-1.6, 2.4), (-0.8, 1.3), (1.2, 0.85), (3.3, 0.25)])]},
+    {"title": "Harbour", "theme": "Grass", "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -1.25), (1.0, -0.95), (-5.3, -1.35)]],
+     "roads": [
+        road([(-5.0, 1.45), (-2.5, 0.95), (0.3, 0.35), (3.4, 0.55)]),
+        road([(-5.0, -1.95), (-1.6, -1.85), (1.4, -1.7), (3.6, -1.55)], sea=True)]},
+    {"title": "Snow Tunnel", "theme": "Snow", "subways": [{"center": [-0.5, 0.22], "size": [1.1, 0.8]}],
+     "roads": [
+        road([(-5.0, 0.55), (-2.7, 0.35), (-0.5, 0.21), (1.4, -0.75), (3.5, -0.25)]),
+        road([(3.1, 2.4), (0.9, 1.6), (1.4, 0.75), (2.6, 0.35), (3.5, -0.2)])]},
+    {"title": "Night Watch", "theme": "Night", "night": {"isStartNight": True, "speedColor": 0.008},
+     "roads": [
+        road([(-5.0, 1.55), (-2.2, 1.15), (-0.6, -0.25), (2.0, -0.45), (3.5, 0.35)]),
+        road([(-3.6, -2.4), (-2.0, -1.45), (0.4, -1.25), (2.1, -0.5), (3.5, 0.3)])]},
+    {"title": "Three Gates", "theme": "Desert", "roads": [
+        road([(-5.0, 0.05), (-2.5, 0.32), (0.2, -0.12), (3.3, 0.1)]),
+        road([(-3.2, 2.4), (-1.8, 1.45), (0.9, 1.05), (3.3, 0.18)]),
+        road([(-2.1, -2.4), (-0.7, -1.55), (1.6, -1.1), (3.3, 0.02)])]},
+    {"title": "Ice Coast", "theme": "Snow", "water": [[(-5.3, 2.6), (5.3, 2.6), (5.3, 1.3), (0.5, 1.05), (-5.3, 1.4)]],
+     "roads": [
+        road([(-5.0, -1.3), (-2.4, -0.85), (0.1, -1.25), (1.9, -0.2), (3.5, -0.05)]),
+        road([(-5.0, 1.95), (-1.7, 1.85), (1.5, 1.75), (3.6, 1.65)], sea=True),
+        road([(-1.2, -2.4), (0.2, -1.9), (1.5, -1.35), (2.6, -0.8), (3.5, -0.1)])]},
+    {"title": "Dark Underpass", "theme": "Night", "night": {"isStartNight": True, "speedColor": 0.006},
+     "subways": [{"center": [0.35, -0.5], "size": [1.0, 0.8]}],
+     "roads": [
+        road([(-5.0, -0.35), (-2.6, -0.05), (-0.6, -0.62), (1.3, -0.4), (3.5, 0.25)]),
+        road([(-1.2, 2.4), (-0.2, 1.3), (1.7, 1.05), (3.5, 0.3)])]},
+    {"title": "Last Stand", "theme": "Grass", "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -1.5), (-5.3, -1.4)]],
+     "roads": [
+        road([(-5.0, 1.25), (-2.4, 0.95), (0.4, 1.2), (2.3, 0.35), (3.5, 0.05)]),
+        road([(-5.0, -1.92), (-1.8, -1.98), (1.2, -1.86), (3.6, -1.8)], sea=True),
+        road([(-5.0, -0.2), (-2.1, -0.55), (0.5, -0.75), (2.4, -0.3), (3.5, 0.0)])]},
+]
+
+
+def waves(m):
+    """Map m's wave table: more waves, more enemies and later kinds as the maps go on."""
+    known = [k for group in NEW_KINDS[:m] for k in group]
+    count = 6 + m  # waves
+    table = []
+    for w in range(count):
+        progress = w / max(count - 1, 1)
+        top = max(1, math.ceil(progress * len(known)))  # kinds unlocked in this wave
+        kinds = known[max(0, top - 3):top]
+        entries = []
+        for i, k in enumerate(kinds):
+            fresh = m > 1 and k in NEW_KINDS[m - 1]  # the first map has nothing old to lean on
+            n = 4 + w + 2 * m - 3 * (len(kinds) - 1 - i)
+            if fresh:
+                n = max(2, n // 3)
+            entries.append({"enemySort": k, "numberEnemy": max(2, n),
+                            "timeAppearEnemy": round(max(0.7, 1.3 - 0.04 * m - 0.1 * i), 2)})
+        table.append({"lisEnemySortInWave": entries})
+    return table
+
+
+def map_file(m, layout):
+    data = {
+        "title": layout["title"], "setMoney": 180 + 20 * m, "timeNextWave": 8,
+        "isTurnAutomatic": True, "isMapBonus": False, "epsilon": 0.16,
+        "roads": layout["roads"],
+        "buildSpots": spots_beside(layout["roads"], 10 + min(m, 4), layout.get("water", ())),
+    }
+    if "subways" in layout:
+        data["subways"] = layout["subways"]
+    if "night" in layout:
+        data["night"] = layout["night"]
+    scenery = {"theme": layout["theme"], "seed": 101 * m, "decorationDensity": 1}
+    if "water" in layout:
+        scenery["water"] = [[list(p) for p in outline] for outline in layout["water"]]
+    data["scenery"] = scenery
+    data["parameterMap"] = waves(m)
+    return data
+
+
+def write(path, value):
+    with open(path, "w") as out:
+        json.dump(value, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    os.makedirs("data/maps", exist_ok=True)
+    write("data/enemies.json", enemies())
+    for m, layout in enumerate(LAYOUTS, start=1):
+        data = map_file(m, layout)
+        write(f"data/maps/map{m:02d}.json", data)
+        print(f"map{m:02d}: {len(data['roads'])} roads, {len(data['buildSpots'])} spots, "
+              f"{len(data['parameterMap'])} waves")
+
+
+if __name__ == "__main__":
+    main()

@@ -127,4 +127,21 @@ TEST_F(AppTest, CorruptSettingsFileIsSetAsideAndTheGameRuns) {
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db.corrupt-1"));
 }
 
+TEST_F(AppTest, ContentCheckPassesOnTheShippedDataAndNamesEachFaultOfBrokenData) {
+    Outcome good = Tallowfort("--check-content " TF_DATA_ROOT);
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_NE(good.output.find("0 problem(s)"), std::string::npos) << good.output;
+    Outcome bad = Tallowfort("--check-content " TF_SOURCE_ROOT "/tests/game/fixtures/content/data_bad");
+    EXPECT_EQ(bad.status, 1) << bad.output;
+    EXPECT_NE(bad.output.find("map"), std::string::npos) << "problems name their file: " << bad.output;
+}
+
+TEST_F(AppTest, IdleBotLetsTheWavesThroughAndLosesMapOne) {
+    Outcome r = Tallowfort("--headless --mute --autoplay idle --map 1 --data-dir " + Dir());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
+    for (const char* field : {"\"result\":\"loss\"", "\"hearts\":0", "\"map\":1", "\"waves\":7", "\"stars\":0"})
+        EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
+}
+
 }  // namespace

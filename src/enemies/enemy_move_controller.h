@@ -114,7 +114,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     Task ReleaseWave();
     Task ReleaseEntries();
     GameObject* MakeBoat(int t, bool& reported);
-    bool Release(GameObject& obj, int curve);
+    void Release(GameObject& obj, int curve);
     void CanNewTurn();
     void ShowCountdown(const std::string& text);
     void WaveButton(const std::string& type);

@@ -1,5 +1,6 @@
 #include "enemies/enemy_pool.h"
 
+#include "enemies/enemy.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -12,10 +13,11 @@ void EnemyPool::Fill(GameObject& parent, const std::vector<Handle<GameObject>>& 
     countEnemy.assign(templates.size(), 0);
     for (size_t i = 0; i < templates.size() && i < sizes.size(); ++i) {
         const GameObject* source = templates[i].Get();
-        if (!source) {
+        if (!source || !source->GetComponent<Enemy>()) {
             if (sizes[i] > 0)
-                log::Error("enemy pool: enemy template " + std::to_string(i + 1) + " is missing; its " +
-                           std::to_string(sizes[i]) + " enemies cannot be made");
+                log::Error("enemy pool: enemy template " + std::to_string(i + 1) + " is " +
+                           (source ? "not an enemy" : "missing") + "; its " + std::to_string(sizes[i]) +
+                           " enemies cannot be made");
             continue;
         }
         objEnemy[i].reserve(static_cast<size_t>(sizes[i]));

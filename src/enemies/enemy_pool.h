@@ -17,7 +17,7 @@ inline constexpr Vec3 kPoolPosition{100, 100, 0};
 class EnemyPool {
   public:
     // sizes[i] copies of templates[i] at kPoolPosition under `parent`, unrotated, deactivated. A
-    // missing template leaves its row empty (logged).
+    // missing template, or one without an Enemy, leaves its row empty (logged).
     void Fill(GameObject& parent, const std::vector<Handle<GameObject>>& templates,
               const std::vector<int>& sizes);
 

@@ -36,7 +36,7 @@ struct EnemySpec {
 std::vector<std::string> EnemySpecProblems(const EnemySpec& spec);
 
 // Registers the template spec.name in `world` (built on first use) and names layer 8 "Enemy".
-// A spec with problems is not registered: each problem is logged and false returned.
+// Figures with problems are not registered: each problem is logged and false returned.
 bool RegisterEnemyTemplate(World& world, const EnemySpec& spec);
 
 }  // namespace tf

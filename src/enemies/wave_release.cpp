@@ -34,10 +34,11 @@ Task EnemyMoveController::ReleaseWave() {
 }
 
 Task EnemyMoveController::ReleaseEntries() {
+    const int wave = turnIndex;  // turnIndex moves on to the next wave after this first step
     if (seams.resetDirectionEnemy) seams.resetDirectionEnemy();
     const WaveRoads roads = WaveRoads::Current();
     if (roads.roads <= 0) {
-        log::Error(WaveName(turnIndex) + "the map has no enemy roads; nothing is released");
+        log::Error(WaveName(wave) + "the map has no enemy roads; nothing is released");
         co_return;
     }
     Random& random = gameObject()->world()->random();
@@ -56,7 +57,7 @@ Task EnemyMoveController::ReleaseEntries() {
         queueCallEnemy.pop_front();
         int row = entry.sortEnemy - 1;
         if (row < 0 || row >= static_cast<int>(gameObjectMove.size())) {
-            log::Error(WaveName(turnIndex) + "enemy kind " + std::to_string(entry.sortEnemy) +
+            log::Error(WaveName(wave) + "enemy kind " + std::to_string(entry.sortEnemy) +
                        " is not one of the " + std::to_string(gameObjectMove.size()) +
                        " enemy templates; the wave's release ends");
             co_return;
@@ -74,7 +75,7 @@ Task EnemyMoveController::ReleaseEntries() {
                 isRoadSea1 = true;
                 lastRoads.roadSea = road;
                 boats += 1;
-                if (!Release(*boat, curve)) gameObject()->world()->Destroy(boat);
+                Release(*boat, curve);
             } else {
                 GameObject* enemy = pool.Take(row);
                 timeEnemyWave += timeOneEnemyDelay + kLandDelayShift;
@@ -93,22 +94,20 @@ GameObject* EnemyMoveController::MakeBoat(int t, bool& reported) {
         BoatTemplate(t, numberTurnInMap, static_cast<int>(obj_Sea.size()), gameObject()->world()->random());
     const GameObject* source =
         index < static_cast<int>(obj_Sea.size()) ? obj_Sea[static_cast<size_t>(index)].Get() : nullptr;
-    if (!source) {
+    if (!source || !source->GetComponent<Enemy>()) {
         if (!reported)
             log::Error(std::string(kMe) + "the sea road has no boat template " + std::to_string(index) +
-                       " (of " + std::to_string(obj_Sea.size()) + "); land enemies take the sea road");
+                       " (of " + std::to_string(obj_Sea.size()) +
+                       ") with an Enemy behaviour; land enemies take the sea road");
         reported = true;
         return nullptr;
     }
     return gameObject()->world()->Instantiate(*source, kBoatPosition);
 }
 
-bool EnemyMoveController::Release(GameObject& obj, int curve) {
+// Pooled enemies and boats come from templates that carry an Enemy (checked as they are made).
+void EnemyMoveController::Release(GameObject& obj, int curve) {
     Enemy* enemy = obj.GetComponent<Enemy>();
-    if (!enemy) {
-        log::Error(std::string(kMe) + "\"" + obj.name() + "\" has no Enemy behaviour; not released");
-        return false;
-    }
     obj.SetActive(true);
     obj.SetParent(enemyObjects.Get());
     obj.SetName("enemy" + std::to_string(enemyTotal));
@@ -118,7 +117,6 @@ bool EnemyMoveController::Release(GameObject& obj, int curve) {
     enemy->alarmIndex = RoundController::GetAlarmIndex(curve);
     if (seams.setDirectionEnemy && !enemy->pos_Lis->empty()) seams.setDirectionEnemy(enemy->pos_Lis->front());
     enemy->Move(timeEnemyWave, speedTestMobie);
-    return true;
 }
 
 }  // namespace tf

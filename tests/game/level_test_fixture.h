@@ -3,6 +3,8 @@
 // configured the way the Play-scene builder does it (scene-set values first, then awake).
 #pragma once
 
+#include "support/step_world.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,14 +110,7 @@ class LevelTest : public progress_testing::ProgressTest {
     ~LevelTest() override { ResetLevelStatics(); }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(GameTime::kFrameSeconds);
-            world.RunStartsAndUpdates();
-            world.RunScheduledCalls();
-            world.ResumeSequences();
-            world.ResumeEndOfFrame();
-            world.EndFrame();
-        }
+        test::StepWorld(world, frames);
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 

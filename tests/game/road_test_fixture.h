@@ -2,6 +2,8 @@
 // small map of three land roads.
 #pragma once
 
+#include "support/step_world.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,14 +29,7 @@ class RoadTest : public ::testing::Test {
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(GameTime::kFrameSeconds);
-            world.RunStartsAndUpdates();
-            world.RunScheduledCalls();
-            world.ResumeSequences();
-            world.ResumeEndOfFrame();
-            world.EndFrame();
-        }
+        test::StepWorld(world, frames);
     }
 
     static const std::string& logText() { return log::Captured(); }

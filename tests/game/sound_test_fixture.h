@@ -2,6 +2,8 @@
 // one, a world stepped frame by frame (sound sources included) and clips of known length.
 #pragma once
 
+#include "support/step_world.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,15 +44,7 @@ class SoundTest : public ::testing::Test {
 
     // Frames as the engine runs them: behaviours, scheduled calls and sequences, then sound.
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(GameTime::kFrameSeconds);
-            world.RunStartsAndUpdates();
-            world.RunScheduledCalls();
-            world.ResumeSequences();
-            world.ResumeEndOfFrame();
-            world.EndFrame();
-            audio.Update(GameTime::kFrameSeconds);
-        }
+        test::StepWorld(world, frames, [this] { audio.Update(GameTime::kFrameSeconds); });
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 

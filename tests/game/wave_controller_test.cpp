@@ -220,6 +220,28 @@ TEST_F(WaveController, WinIsReportedOnlyAfterTheLastReleaseWithTheFieldClear) {
     EXPECT_EQ(ends, std::vector<std::string>{"Win"});
 }
 
+TEST_F(WaveController, WinWaitsForTheLastWavesReleaseWhenItWasCalledOnAClearField) {
+    GameController& level = MakeLevel();
+    std::vector<std::string>& ends = EndCalls(level);
+    EnemyMoveController& waves = MakeMap(WavesOf(SameWaves(2, 1)));
+    Step();
+    waves.CallWave();
+    Step(5);
+    KillAll(waves);
+    StepSeconds(3);
+    waves.CallWave();  // the field is clear: wave 2 starts while wave 1's release still waits
+    ASSERT_EQ(waves.turnIndex, 3);
+    Step(5);
+    KillAll(waves);
+    StepSeconds(17);  // wave 1's release has ended, wave 2's has not
+    EXPECT_TRUE(waves.isCheck);
+    EXPECT_FALSE(GameController::isEndGame);
+    StepSeconds(3.5);
+    EXPECT_TRUE(GameController::isEndGame);
+    Step(2);
+    EXPECT_EQ(ends, std::vector<std::string>{"Win"});
+}
+
 TEST_F(WaveController, NoWinWhileTheLevelIsDecidedOrEnemiesRemain) {
     GameController& level = MakeLevel();
     std::vector<std::string>& ends = EndCalls(level);

@@ -2,6 +2,8 @@
 // that writes down every trigger event it hears.
 #pragma once
 
+#include "support/step_world.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,15 +49,7 @@ class PhysicsTest : public ::testing::Test {
     }
 
     void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(GameTime::kFrameSeconds);
-            world.RunStartsAndUpdates();
-            world.RunScheduledCalls();
-            world.ResumeSequences();
-            physics.Step(world.time().deltaTime());
-            world.ResumeEndOfFrame();
-            world.EndFrame();
-        }
+        StepWorld(world, frames, [this] { physics.Step(world.time().deltaTime()); });
     }
 
     // An object with a circle collider that records what it hears into `events`.

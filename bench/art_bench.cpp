@@ -22,7 +22,8 @@ tf::MapLook BusyMap(tf::TerrainTheme theme) {
     lane.sea = true;
     lane.points = {{-5.3f, -1.7f}, {0.0f, -1.9f}, {5.3f, -1.6f}};
     m.roads = {winding, zigzag, lane};
-    m.water = {{{-6, -3.5f}, {-6, -1.1f}, {0, -1.3f}, {6, -1.0f}, {6, -3.5f}}, {{3.4f, 1.3f}, {4.4f, 1.6f}, {4.2f, 2.2f}}};
+    m.water = {{{-6, -3.5f}, {-6, -1.1f}, {0, -1.3f}, {6, -1.0f}, {6, -3.5f}},
+               {{3.4f, 1.3f}, {4.4f, 1.6f}, {4.2f, 2.2f}}};
     for (int i = 0; i < 12; ++i) m.buildSpots.push_back({-4.5f + i * 0.8f, i % 2 ? 1.4f : -0.6f});
     return m;
 }
@@ -36,7 +37,8 @@ BENCHMARK(BM_MapBackground)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_EnemyPictures(benchmark::State& state) {
     for (auto _ : state)
-        for (int kind = 1; kind <= tf::art::kEnemyKinds; ++kind) benchmark::DoNotOptimize(tf::art::EnemyPicture(kind));
+        for (int kind = 1; kind <= tf::art::kEnemyKinds; ++kind)
+            benchmark::DoNotOptimize(tf::art::EnemyPicture(kind));
 }
 BENCHMARK(BM_EnemyPictures)->Unit(benchmark::kMillisecond);
 

@@ -40,9 +40,13 @@ int Difference(Rgba8 a, Rgba8 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-int Difference(Rgba8 a, Color b) { return Difference(a, Rgba8::From(b)); }
+int Difference(Rgba8 a, Color b) {
+    return Difference(a, Rgba8::From(b));
+}
 
-float Brightness(Rgba8 c) { return (c.r + c.g + c.b) / 3.0f; }
+float Brightness(Rgba8 c) {
+    return (c.r + c.g + c.b) / 3.0f;
+}
 
 // The world point at the centre of pixel (x, y).
 Vec2 WorldOf(int x, int y, const MapLook& m) {
@@ -85,7 +89,8 @@ TEST(ArtMap, BadInputGivesAPictureAndNoCrash) {
 }
 
 TEST(ArtMap, RoadsReadAsABorderedPathAgainstEveryTerrain) {
-    for (TerrainTheme theme : {TerrainTheme::Grass, TerrainTheme::Desert, TerrainTheme::Snow, TerrainTheme::Night}) {
+    for (TerrainTheme theme :
+         {TerrainTheme::Grass, TerrainTheme::Desert, TerrainTheme::Snow, TerrainTheme::Night}) {
         SCOPED_TRACE(static_cast<int>(theme));
         const art::ThemeLook& look = art::LookOf(theme);
         MapLook m = Look(theme);
@@ -93,7 +98,8 @@ TEST(ArtMap, RoadsReadAsABorderedPathAgainstEveryTerrain) {
         m.roads = {Straight(0, 0.6f)};
         auto pic = RenderMapBackground(m);
         for (float x : {-4.0f, -1.3f, 0.7f, 3.9f}) {
-            Rgba8 centre = At(*pic, {x, 0}, m), border = At(*pic, {x, 0.28f}, m), ground = At(*pic, {x, 1.2f}, m);
+            Rgba8 centre = At(*pic, {x, 0}, m), border = At(*pic, {x, 0.28f}, m),
+                  ground = At(*pic, {x, 1.2f}, m);
             EXPECT_LT(Difference(centre, look.roadSurface), 40) << x;
             EXPECT_LT(Difference(border, look.roadBorder), 40) << x;
             EXPECT_LT(Difference(ground, look.ground), 45) << x;
@@ -176,11 +182,13 @@ TEST(ArtMap, DecorationsAndTheirShadowsKeepOffRoadsSpotsAndWater) {
                 ++changed;
                 Vec2 p = WorldOf(x, y, bare);
                 ASSERT_FALSE(nearRoad(p, bend, 0)) << "on the road at " << p.x << "," << p.y;
-                ASSERT_FALSE(nearRoad(p, bare.roads[1], 0.14f)) << "on the lane's water at " << p.x << "," << p.y;
+                ASSERT_FALSE(nearRoad(p, bare.roads[1], 0.14f))
+                    << "on the lane's water at " << p.x << "," << p.y;
                 for (Vec2 s : bare.buildSpots)
                     ASSERT_FALSE(std::fabs(p.x - s.x) < 0.25f && std::fabs(p.y - s.y) < 0.25f)
                         << "on a spot at " << p.x << "," << p.y;
-                ASSERT_FALSE(p.x > 2.1f && p.x < 3.9f && p.y > 1.1f && p.y < 2.1f) << "in the lake at " << p.x << "," << p.y;
+                ASSERT_FALSE(p.x > 2.1f && p.x < 3.9f && p.y > 1.1f && p.y < 2.1f)
+                    << "in the lake at " << p.x << "," << p.y;
             }
         EXPECT_GT(changed, a->width() * a->height() / 20) << "decorations were placed";
     }
@@ -193,7 +201,8 @@ TEST(ArtMap, NightLampsLightTheRoadsides) {
     dark.decorationDensity = 0;
     auto lit = RenderMapBackground(m), unlit = RenderMapBackground(dark);
     float gain = 0;
-    for (float x = -5; x < 5; x += 0.02f) gain += Brightness(At(*lit, {x, 0.2f}, m)) - Brightness(At(*unlit, {x, 0.2f}, m));
+    for (float x = -5; x < 5; x += 0.02f)
+        gain += Brightness(At(*lit, {x, 0.2f}, m)) - Brightness(At(*unlit, {x, 0.2f}, m));
     EXPECT_GT(gain, 100) << "lamps brighten the road's edge";
 }
 
@@ -211,7 +220,8 @@ TEST(ArtMap, TheSameLookGivesTheSamePictureAndTheSeedMovesTheDecorations) {
 
 TEST(ArtMap, ThemesLookDifferent) {
     std::vector<std::shared_ptr<const Picture>> pictures;
-    for (TerrainTheme theme : {TerrainTheme::Grass, TerrainTheme::Desert, TerrainTheme::Snow, TerrainTheme::Night}) {
+    for (TerrainTheme theme :
+         {TerrainTheme::Grass, TerrainTheme::Desert, TerrainTheme::Snow, TerrainTheme::Night}) {
         MapLook m = Look(theme);
         m.roads = {Straight(0)};
         pictures.push_back(RenderMapBackground(m));
@@ -219,7 +229,9 @@ TEST(ArtMap, ThemesLookDifferent) {
     MapLook probe = Look();
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(Difference(At(*pictures[i], {-4.9f, 2.2f}, probe), At(*pictures[j], {-4.9f, 2.2f}, probe)), 25)
+            EXPECT_GT(
+                Difference(At(*pictures[i], {-4.9f, 2.2f}, probe), At(*pictures[j], {-4.9f, 2.2f}, probe)),
+                25)
                 << i << " and " << j;
 }
 

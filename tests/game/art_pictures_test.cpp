@@ -30,12 +30,23 @@ std::vector<Documented> DocumentedPictures() {
         list.push_back({"enemy." + std::to_string(kind), size[0], size[1], 200});
     }
     const Documented others[] = {
-        {"enemy.shadow", 100, 88, 200},   {"enemy.healthbar.back", 96, 18, 200}, {"enemy.healthbar.fill", 88, 10, 200},
-        {"fx.spark", 32, 32, 200},        {"fx.smoke", 64, 64, 200},             {"fx.debris", 24, 24, 200},
-        {"fx.ring.white", 512, 512, 256}, {"fx.ring.red", 512, 512, 256},        {"ui.heart", 56, 52, 200},
-        {"ui.coin", 52, 52, 200},         {"ui.gcoin", 52, 52, 200},             {"ui.star", 80, 80, 200},
-        {"ui.star.empty", 80, 80, 200},   {"ui.panel", 640, 440, 200},           {"ui.button", 320, 112, 200},
-        {"ui.alarm", 96, 88, 200},        {"ui.boat.icon", 80, 80, 200},
+        {"enemy.shadow", 100, 88, 200},
+        {"enemy.healthbar.back", 96, 18, 200},
+        {"enemy.healthbar.fill", 88, 10, 200},
+        {"fx.spark", 32, 32, 200},
+        {"fx.smoke", 64, 64, 200},
+        {"fx.debris", 24, 24, 200},
+        {"fx.ring.white", 512, 512, 256},
+        {"fx.ring.red", 512, 512, 256},
+        {"ui.heart", 56, 52, 200},
+        {"ui.coin", 52, 52, 200},
+        {"ui.gcoin", 52, 52, 200},
+        {"ui.star", 80, 80, 200},
+        {"ui.star.empty", 80, 80, 200},
+        {"ui.panel", 640, 440, 200},
+        {"ui.button", 320, 112, 200},
+        {"ui.alarm", 96, 88, 200},
+        {"ui.boat.icon", 80, 80, 200},
     };
     list.insert(list.end(), std::begin(others), std::end(others));
     return list;
@@ -57,8 +68,10 @@ int PixelsOver(const Picture& p, int alpha = 128) {
 // The most opaque pixel of the picture's outermost ring of pixels.
 int EdgeAlpha(const Picture& p) {
     int most = 0;
-    for (int x = 0; x < p.width(); ++x) most = std::max({most, int{p.At(x, 0).a}, int{p.At(x, p.height() - 1).a}});
-    for (int y = 0; y < p.height(); ++y) most = std::max({most, int{p.At(0, y).a}, int{p.At(p.width() - 1, y).a}});
+    for (int x = 0; x < p.width(); ++x)
+        most = std::max({most, int{p.At(x, 0).a}, int{p.At(x, p.height() - 1).a}});
+    for (int y = 0; y < p.height(); ++y)
+        most = std::max({most, int{p.At(0, y).a}, int{p.At(p.width() - 1, y).a}});
     return most;
 }
 
@@ -128,7 +141,8 @@ TEST(ArtPictures, EnemiesAreSizedForTheFieldAndToldApartBySilhouette) {
     }
     for (size_t a = 0; a < bodies.size(); ++a)
         for (size_t b = a + 1; b < bodies.size(); ++b)
-            EXPECT_LT(SilhouetteOverlap(*bodies[a], *bodies[b]), 0.85f) << "enemy." << a + 1 << " and enemy." << b + 1;
+            EXPECT_LT(SilhouetteOverlap(*bodies[a], *bodies[b]), 0.85f)
+                << "enemy." << a + 1 << " and enemy." << b + 1;
     // Drawn front up: the flyer spreads its wings across, boats and carriers run along.
     auto wide = [&](int kind) { return bodies[kind - 1]->width() > bodies[kind - 1]->height(); };
     EXPECT_TRUE(wide(art::kAirKind));

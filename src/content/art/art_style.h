@@ -14,7 +14,9 @@ namespace tf::art {
 inline constexpr float kPixelsPerUnit = 200;
 
 // Pixels of `worldUnits` at kPixelsPerUnit.
-constexpr float Px(float worldUnits) { return worldUnits * kPixelsPerUnit; }
+constexpr float Px(float worldUnits) {
+    return worldUnits * kPixelsPerUnit;
+}
 
 // Line widths in picture pixels at kPixelsPerUnit.
 inline constexpr float kOutline = 3.0f;  // around every body and part
@@ -70,9 +72,11 @@ inline constexpr Color kWhite = Color::Hex(0xfbfbf4);
 }  // namespace palette
 
 // `c` moved towards white or black by `t` (0..1); alpha kept.
-inline Color Lighter(Color c, float t) { return Lerp(c, Color(1, 1, 1, c.a), t); }
-inline Color Darker(Color c, float t) { return Lerp(c, Color(0, 0, 0, c.a), t); }
-// `a` blended towards `b` by `t`, alpha included.
-inline Color Mix(Color a, Color b, float t) { return Lerp(a, b, t); }
+inline Color Lighter(Color c, float t) {
+    return Lerp(c, Color(1, 1, 1, c.a), t);
+}
+inline Color Darker(Color c, float t) {
+    return Lerp(c, Color(0, 0, 0, c.a), t);
+}
 
 }  // namespace tf::art

@@ -36,11 +36,13 @@ void Clump(Sketch& s, const Lobes& lobes, Color colour, float outline) {
 }
 
 // A round lobe in the middle and `count` round it, `spread` x radius out.
-std::vector<Shape> Lobes(Vec2 centre, float radius, int count, float turn, float spread, float size, float grow = 0) {
+std::vector<Shape> Lobes(Vec2 centre, float radius, int count, float turn, float spread, float size,
+                         float grow = 0) {
     std::vector<Shape> lobes{Shape::Circle(centre, radius * size + grow)};
     for (int i = 0; i < count; ++i) {
         float a = (turn + 360.0f * i / count) * kDeg2Rad;
-        lobes.push_back(Shape::Circle(centre + Vec2{std::cos(a), std::sin(a)} * (radius * spread), radius * size + grow));
+        lobes.push_back(
+            Shape::Circle(centre + Vec2{std::cos(a), std::sin(a)} * (radius * spread), radius * size + grow));
     }
     return lobes;
 }
@@ -49,8 +51,9 @@ void DrawTree(Sketch& s, const DecorationLook& d, const ThemeLook& look, float o
     float r = d.radius;
     switch (look.trees) {
         case TreeStyle::Broadleaf: {
-            Color leaf = Mix(look.foliage, Darker(look.foliage, 0.25f), d.variant);
-            Clump(s, [&](float grow) { return Lobes({0, 0}, r, 5, d.turn, 0.45f, 0.58f, grow); }, leaf, outline);
+            Color leaf = Lerp(look.foliage, Darker(look.foliage, 0.25f), d.variant);
+            auto canopy = [&](float grow) { return Lobes({0, 0}, r, 5, d.turn, 0.45f, 0.58f, grow); };
+            Clump(s, canopy, leaf, outline);
             for (const Shape& lobe : Lobes({-r * 0.18f, r * 0.2f}, r * 0.62f, 3, d.turn, 0.45f, 0.5f))
                 s.Fill(lobe, Lighter(leaf, 0.16f));
             s.Fill(Shape::Circle({-r * 0.3f, r * 0.34f}, r * 0.18f), Lighter(leaf, 0.3f));
@@ -60,7 +63,8 @@ void DrawTree(Sketch& s, const DecorationLook& d, const ThemeLook& look, float o
             for (int layer = 0; layer < 3; ++layer) {
                 float lr = r * (1.0f - layer * 0.3f);
                 Shape star = Shape::Star({0, 0}, lr, lr * 0.62f, 8, d.turn + layer * 22.5f);
-                s.Fill(star, Mix(Lighter(look.foliage, layer * 0.12f), look.ground, layer == 2 ? 0.5f : 0.0f));
+                s.Fill(star,
+                       Lerp(Lighter(look.foliage, layer * 0.12f), look.ground, layer == 2 ? 0.5f : 0.0f));
                 if (layer == 0) s.Stroke(star, outline, palette::kInk);
             }
             break;
@@ -89,9 +93,9 @@ void DrawTree(Sketch& s, const DecorationLook& d, const ThemeLook& look, float o
 }
 
 void DrawBush(Sketch& s, const DecorationLook& d, const ThemeLook& look, float outline) {
-    Color leaf = look.trees == TreeStyle::Cactus ? Mix(look.foliage, look.trunk, 0.45f) : Lighter(look.foliage, 0.1f);
-    Clump(s, [&](float grow) { return Lobes({0, 0}, d.radius, 3, d.turn, 0.5f, 0.58f, grow); }, leaf, outline);
-    s.Fill(Shape::Circle({-d.radius * 0.2f, d.radius * 0.25f}, d.radius * 0.25f), Lighter(leaf, 0.25f));
+    auto leaves = [&](float grow) { return Lobes({0, 0}, d.radius, 3, d.turn, 0.5f, 0.58f, grow); };
+    Clump(s, leaves, look.shrub, outline);
+    s.Fill(Shape::Circle({-d.radius * 0.2f, d.radius * 0.25f}, d.radius * 0.25f), Lighter(look.shrub, 0.25f));
 }
 
 Shape RockShape(const DecorationLook& d, float scale) {
@@ -107,13 +111,13 @@ Shape RockShape(const DecorationLook& d, float scale) {
 void DrawRock(Sketch& s, const DecorationLook& d, const ThemeLook& look) {
     s.Ink(RockShape(d, 1), look.rock);
     Shape top = RockShape(d, 0.55f).Moved({-d.radius * 0.18f, d.radius * 0.2f});
-    s.Fill(top, look.trees == TreeStyle::Pine ? palette::kWhite : Lighter(look.rock, 0.2f));
+    s.Fill(top, look.snowy ? palette::kWhite : Lighter(look.rock, 0.2f));
 }
 
 void DrawHouse(Sketch& s, const DecorationLook& d, const ThemeLook& look, float outline) {
     float w = d.radius * 0.85f, h = d.radius * 0.6f;
     auto turned = [&](const Shape& shape) { return shape.Rotated(d.turn, {0, 0}); };
-    if (look.trees == TreeStyle::Cactus) {
+    if (look.flatRoofs) {
         // Flat clay roof with a parapet and a water tank.
         s.InkFlat(turned(Shape::Rect({-w, -h}, {w, h})), look.wall);
         s.Fill(turned(Shape::Rect({-w + 3 * outline, -h + 3 * outline}, {w - 3 * outline, h - 3 * outline})),
@@ -121,11 +125,13 @@ void DrawHouse(Sketch& s, const DecorationLook& d, const ThemeLook& look, float 
         s.Ink(turned(Shape::Circle({w * 0.45f, 0}, h * 0.35f)), look.wall);
         return;
     }
-    Color roof = look.trees == TreeStyle::Pine ? Mix(look.roof, palette::kWhite, 0.7f) : look.roof;
+    Color roof = look.snowy ? Lerp(look.roof, palette::kWhite, 0.7f) : look.roof;
     // A pitched roof: two slopes either side of the ridge, the lit one lighter.
     s.Fill(turned(Shape::Rect({-w, 0}, {w, h})), Lighter(roof, 0.12f));
     s.Fill(turned(Shape::Rect({-w, -h}, {w, 0})), Darker(roof, 0.18f));
-    for (float t : {-0.5f, 0.0f, 0.5f}) s.Fill(turned(Shape::Line({t * w, h * 0.9f}, {t * w, -h * 0.9f}, outline * 0.5f)), Darker(roof, 0.3f));
+    for (float t : {-0.5f, 0.0f, 0.5f})
+        s.Fill(turned(Shape::Line({t * w, h * 0.9f}, {t * w, -h * 0.9f}, outline * 0.5f)),
+               Darker(roof, 0.3f));
     s.Fill(turned(Shape::Line({-w, 0}, {w, 0}, outline)), Darker(roof, 0.4f));
     s.Stroke(turned(Shape::Rect({-w, -h}, {w, h})), outline, palette::kInk);
     s.InkFlat(turned(Shape::Rect({w * 0.45f, h * 0.3f}, {w * 0.7f, h * 0.75f})), look.wall);
@@ -144,7 +150,8 @@ void DrawLamp(Sketch& s, const DecorationLook& d) {
 
 Shape Footprint(const DecorationLook& d) {
     if (d.kind == DecorationKind::House)
-        return Shape::Rect({-d.radius * 0.85f, -d.radius * 0.6f}, {d.radius * 0.85f, d.radius * 0.6f}).Rotated(d.turn, {0, 0});
+        return Shape::Rect({-d.radius * 0.85f, -d.radius * 0.6f}, {d.radius * 0.85f, d.radius * 0.6f})
+            .Rotated(d.turn, {0, 0});
     return Shape::Circle({0, 0}, d.radius * (d.kind == DecorationKind::Lamp ? 0.6f : 0.85f));
 }
 

@@ -72,12 +72,14 @@ void VisitNear(const std::vector<Vec2>& line, float pad, int width, int first, i
             if (!RowSpan(a, b, pad, y + 0.5f, x0, x1)) continue;
             int from = std::max(box.x0, static_cast<int>(std::ceil(x0 - 0.5f)));
             int to = std::min(box.x1 - 1, static_cast<int>(std::floor(x1 - 0.5f)));
-            for (int x = from; x <= to; ++x) visit(i - 1, x, y, Project({x + 0.5f, y + 0.5f}, a, ab, inverse));
+            for (int x = from; x <= to; ++x)
+                visit(i - 1, x, y, Project({x + 0.5f, y + 0.5f}, a, ab, inverse));
         }
     }
 }
 
-void Simplify(const std::vector<Vec2>& line, size_t first, size_t last, float tolerance, std::vector<bool>& keep) {
+void Simplify(const std::vector<Vec2>& line, size_t first, size_t last, float tolerance,
+              std::vector<bool>& keep) {
     // An explicit stack: a long wiggly road would recurse deeply.
     std::vector<std::pair<size_t, size_t>> todo{{first, last}};
     while (!todo.empty()) {
@@ -148,7 +150,8 @@ bool InsideOutline(Vec2 p, const std::vector<Vec2>& closed) {
     bool inside = false;
     for (size_t i = 1; i < closed.size(); ++i) {
         Vec2 a = closed[i - 1], b = closed[i];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
     }
     return inside;
 }
@@ -188,12 +191,13 @@ void RoadField::Add(const std::vector<Vec2>& line, float halfWidth) {
     if (line.size() < 2 || !(halfWidth > 0)) return;
     std::vector<float> start(line.size(), 0);
     for (size_t i = 1; i < line.size(); ++i) start[i] = start[i - 1] + Distance(line[i - 1], line[i]);
-    VisitNear(line, halfWidth + margin_, width_, first_, rows_, [&](size_t piece, int x, int y, Projection p) {
-        Sample& s = samples_[static_cast<size_t>(y - first_) * width_ + x];
-        float edge = p.distance - halfWidth;
-        if (edge >= s.edge) return;
-        s = {edge, p.distance / halfWidth, start[piece] + (start[piece + 1] - start[piece]) * p.t};
-    });
+    VisitNear(line, halfWidth + margin_, width_, first_, rows_,
+              [&](size_t piece, int x, int y, Projection p) {
+                  Sample& s = samples_[static_cast<size_t>(y - first_) * width_ + x];
+                  float edge = p.distance - halfWidth;
+                  if (edge >= s.edge) return;
+                  s = {edge, p.distance / halfWidth, start[piece] + (start[piece + 1] - start[piece]) * p.t};
+              });
 }
 
 AreaField::AreaField(int width, int rows, float band)

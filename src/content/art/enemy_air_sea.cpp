@@ -24,7 +24,8 @@ Shape BoatHull(float halfBeam, float bowY, float beamY, float sternY) {
 
 void BowWave(Sketch& s, float halfBeam, float bowY, float beamY) {
     Mirrored([&](float side) {
-        s.Fill(Shape::Polyline({{0, bowY - 1}, {side * halfBeam * 0.85f, beamY + (bowY - beamY) * 0.5f},
+        s.Fill(Shape::Polyline({{0, bowY - 1},
+                                {side * halfBeam * 0.85f, beamY + (bowY - beamY) * 0.5f},
                                 {side * (halfBeam + 3), beamY}},
                                5),
                kWhite.WithAlpha(0.55f));
@@ -40,8 +41,8 @@ Picture AirMonster() {
     s.InkFlat(Shape::Polyline({{0, -14}, {3, -26}, {-2, -34}}, 5), kPurple);
     s.InkFlat(Shape::Polygon({{-2, -42}, {5, -32}, {-8, -32}}), kMagenta, kDetail);
     Mirrored([&](float side) {
-        std::vector<Vec2> edge = {{8, 12}, {30, 24}, {58, 18}, {50, 2}, {42, 6}, {34, -10},
-                                  {24, -4}, {14, -14}, {6, -6}};
+        std::vector<Vec2> edge = {{8, 12},   {30, 24}, {58, 18},  {50, 2}, {42, 6},
+                                  {34, -10}, {24, -4}, {14, -14}, {6, -6}};
         for (Vec2& p : edge) p.x *= side;
         Shape wing = Shape::Polygon(edge);
         s.Fill(wing, s.Linear({0, 0}, Darker(kPurple, 0.2f), {side * 58, 0}, kMagenta));
@@ -86,14 +87,18 @@ Picture UltraCarrier() {
     s.Ink(BoatHull(30, 68, 20, -68), kHull);
     Shape deck = Shape::Polygon({{-24, -62}, {34, -62}, {40, -10}, {26, 44}, {0, 62}, {-26, 44}, {-30, 0}});
     s.InkFlat(deck, Darker(kGunmetal, 0.2f));
-    for (float y = -54; y < 52; y += 14)
-        s.Fill(Shape::Rect({-2, y}, {2, y + 7}), kYellow);
+    for (float y = -54; y < 52; y += 14) s.Fill(Shape::Rect({-2, y}, {2, y + 7}), kYellow);
     s.Fill(Shape::Line({-18, -56}, {14, 40}, 2), kWhite.WithAlpha(0.7f));
     s.Ink(Shape::RoundedRect({24, -18}, {34, 12}, 2), kHull);
     s.InkFlat(Shape::Circle({29, 4}, 3.5f), kGlass, kDetail);
     for (Vec2 c : {Vec2{-16, 26}, Vec2{-12, -34}}) {
-        s.InkFlat(Shape::Polygon({{c.x, c.y + 8}, {c.x + 9, c.y - 2}, {c.x + 2, c.y - 2}, {c.x + 3, c.y - 7},
-                                  {c.x - 3, c.y - 7}, {c.x - 2, c.y - 2}, {c.x - 9, c.y - 2}}),
+        s.InkFlat(Shape::Polygon({{c.x, c.y + 8},
+                                  {c.x + 9, c.y - 2},
+                                  {c.x + 2, c.y - 2},
+                                  {c.x + 3, c.y - 7},
+                                  {c.x - 3, c.y - 7},
+                                  {c.x - 2, c.y - 2},
+                                  {c.x - 9, c.y - 2}}),
                   kSteel, kDetail);
     }
     s.Glow({0, -62}, 10, kOrange.WithAlpha(0.5f));

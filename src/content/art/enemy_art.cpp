@@ -29,9 +29,9 @@ Picture Blank(int width, int height) {
 Picture EnemyPicture(int kind) {
     using Builder = Picture (*)();
     static constexpr Builder kBuilders[kEnemyKinds] = {
-        RobotSoldier, MilitaryRobot, ApcCarrier,       Bronetransporter, ScorpionTank, AirMonster,
-        BigTransport, BattleTank,    LaserAvenger,     KingTank,         MegaTank,     BulldozerDestroy,
-        BulldozerReaper, DevilTank,  XHeadquarter,     MegaDestroy,      ShipGuard,    UltraCarrier,
+        RobotSoldier,    MilitaryRobot, ApcCarrier,   Bronetransporter, ScorpionTank, AirMonster,
+        BigTransport,    BattleTank,    LaserAvenger, KingTank,         MegaTank,     BulldozerDestroy,
+        BulldozerReaper, DevilTank,     XHeadquarter, MegaDestroy,      ShipGuard,    UltraCarrier,
     };
     if (kind < 1 || kind > kEnemyKinds) throw std::out_of_range("no enemy kind " + std::to_string(kind));
     return kBuilders[kind - 1]();
@@ -44,7 +44,8 @@ Picture EnemyShadowPicture() {
 }
 
 Picture HealthBarBackPicture() {
-    Picture pic = Blank(static_cast<int>(kBarFill.x + 2 * kBarBorder), static_cast<int>(kBarFill.y + 2 * kBarBorder));
+    Picture pic =
+        Blank(static_cast<int>(kBarFill.x + 2 * kBarBorder), static_cast<int>(kBarFill.y + 2 * kBarBorder));
     pic.pivot = {kBarBorder / pic.width(), 0.5f};
     Sketch s(pic, {0, 0});
     Shape back = Shape::RoundedRect({2, 2}, {pic.width() - 2.0f, pic.height() - 2.0f}, 5);
@@ -57,7 +58,8 @@ Picture HealthBarFillPicture() {
     Picture pic = Blank(static_cast<int>(kBarFill.x), static_cast<int>(kBarFill.y));
     pic.pivot = {0, 0.5f};
     Sketch s(pic, {0, 0});
-    s.Fill(Shape::Rect({0, 0}, kBarFill), s.Linear({0, kBarFill.y}, Lighter(kLime, 0.3f), {0, 0}, Darker(kLime, 0.2f)));
+    s.Fill(Shape::Rect({0, 0}, kBarFill),
+           s.Linear({0, kBarFill.y}, Lighter(kLime, 0.3f), {0, 0}, Darker(kLime, 0.2f)));
     s.Fill(Shape::Rect({0, kBarFill.y - 3}, {kBarFill.x, kBarFill.y - 2}), Lighter(kLime, 0.6f));
     return pic;
 }
@@ -69,7 +71,8 @@ EnemyShadowLook EnemyShadowFor(int kind) {
     float span = (size[0] + size[1]) * 0.5f / kPixelsPerUnit;
     bool flying = kind == kAirKind;
     // The shadow picture's ellipse looks about 0.4 world units across at scale 1.
-    return {span / 0.4f * (flying ? 0.7f : 0.85f), kShadowPerHeight * (flying ? kFlyingHeight : kGroundHeight)};
+    return {span / 0.4f * (flying ? 0.7f : 0.85f),
+            kShadowPerHeight * (flying ? kFlyingHeight : kGroundHeight)};
 }
 
 }  // namespace tf::art

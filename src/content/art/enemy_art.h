@@ -17,8 +17,7 @@
 namespace tf::art {
 
 inline constexpr int kEnemyKinds = 18;
-inline constexpr int kFirstBoatKind = 17;  // 17 and 18 are boats
-inline constexpr int kAirKind = 6;
+inline constexpr int kAirKind = 6;  // the flyer; 17 and 18 are the boats
 
 // Pixel width and height of "enemy.<kind>", kind 1 first.
 inline constexpr std::array<std::array<int, 2>, kEnemyKinds> kEnemyPictureSizes{{

@@ -7,9 +7,9 @@
 namespace tf::art {
 
 // Robots (enemy_robots.cpp).
-Picture RobotSoldier();    // 1
-Picture MilitaryRobot();   // 2
-Picture LaserAvenger();    // 9, the shielded one
+Picture RobotSoldier();   // 1
+Picture MilitaryRobot();  // 2
+Picture LaserAvenger();   // 9, the shielded one
 // Wheeled carriers (enemy_wheeled.cpp).
 Picture ApcCarrier();        // 3
 Picture Bronetransporter();  // 4

@@ -37,8 +37,8 @@ void Arm(Sketch& s, Vec2 shoulder, Vec2 hand, float width, Color paint) {
 void Head(Sketch& s, Vec2 c, float r, Color paint, Color visor) {
     s.Ink(Shape::Circle(c, r), Lighter(paint, 0.1f));
     s.Glow(c + Vec2{0, r * 0.8f}, r * 1.1f, visor.WithAlpha(0.3f));
-    s.InkFlat(Shape::RoundedRect(c + Vec2{-r * 0.75f, r * 0.15f}, c + Vec2{r * 0.75f, r * 0.7f}, r * 0.25f), visor,
-              kDetail);
+    s.InkFlat(Shape::RoundedRect(c + Vec2{-r * 0.75f, r * 0.15f}, c + Vec2{r * 0.75f, r * 0.7f}, r * 0.25f),
+              visor, kDetail);
 }
 
 void Gun(Sketch& s, Vec2 base, float length, float width) {

@@ -100,14 +100,16 @@ Picture DevilTank() {
     Color body = Darker(kRed, 0.62f);
     Mirrored([&](float side) {
         for (float y = -50; y <= 30; y += 16)
-            s.InkFlat(Shape::Polygon({{side * 38, y - 5}, {side * 50, y + 3}, {side * 38, y + 6}}), kBone, kDetail);
+            s.InkFlat(Shape::Polygon({{side * 38, y - 5}, {side * 50, y + 3}, {side * 38, y + 6}}), kBone,
+                      kDetail);
     });
     TreadPair(s, 31, -10, {16, 96});
     s.Ink(Shape::Polygon({{0, 60}, {26, 28}, {30, -44}, {18, -56}, {-18, -56}, {-30, -44}, {-26, 28}}), body);
     s.Fill(Shape::Rect({-26, -34}, {26, -29}), kRed);
     Vents(s, {0, -45}, {11, 5}, 2);
     Mirrored([&](float side) {
-        s.InkFlat(Shape::Polygon({{side * 10, 38}, {side * 22, 30}, {side * 44, 50}, {side * 48, 62}, {side * 34, 52}}),
+        s.InkFlat(Shape::Polygon(
+                      {{side * 10, 38}, {side * 22, 30}, {side * 44, 50}, {side * 48, 62}, {side * 34, 52}}),
                   kBone);
     });
     Barrel(s, {0, 4}, 44, 6);

@@ -13,9 +13,9 @@ namespace tf {
 
 namespace {
 
-constexpr float kLaneBank = 0.14f;           // world units of open water either side of a sea lane
-constexpr float kSimplifyTolerance = 0.4f;   // pixels
-constexpr int kShoreRounding = 3;            // corner cuts of water outlines
+constexpr float kLaneBank = 0.14f;          // world units of open water either side of a sea lane
+constexpr float kSimplifyTolerance = 0.4f;  // pixels
+constexpr int kShoreRounding = 3;           // corner cuts of water outlines
 
 // The look in picture pixels, roads simplified, water outlines rounded.
 art::MapPlan PlanOf(const MapLook& look, float unit, int width, int height) {
@@ -32,9 +32,11 @@ art::MapPlan PlanOf(const MapLook& look, float unit, int width, int height) {
     plan.pixelsPerUnit = unit;
     for (const RoadLook& road : look.roads) {
         if (road.points.size() < 2 || !(road.width > 0)) continue;
-        plan.roads.push_back({art::SimplifyLine(toPixels(road.points), kSimplifyTolerance), road.width * 0.5f * unit, road.sea});
+        plan.roads.push_back({art::SimplifyLine(toPixels(road.points), kSimplifyTolerance),
+                              road.width * 0.5f * unit, road.sea});
     }
-    for (const auto& outline : look.water) plan.water.AddOutline(art::RoundCorners(toPixels(outline), kShoreRounding));
+    for (const auto& outline : look.water)
+        plan.water.AddOutline(art::RoundCorners(toPixels(outline), kShoreRounding));
     for (const art::MapRoad& road : plan.roads)
         if (road.sea) plan.water.AddChannel(road.line, road.halfWidth + kLaneBank * unit);
     plan.spots = toPixels(look.buildSpots);

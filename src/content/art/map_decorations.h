@@ -19,7 +19,8 @@ struct Decoration {
 };
 
 // Upper ones first, so that lower ones overlap them.
-std::vector<Decoration> PlaceDecorations(const MapPlan& plan, const ThemeLook& look, uint32_t seed, float density);
+std::vector<Decoration> PlaceDecorations(const MapPlan& plan, const ThemeLook& look, uint32_t seed,
+                                         float density);
 // Each look is drawn once and stamped wherever it stands, upper ones first.
 void DrawDecorations(Picture& map, const std::vector<Decoration>& decorations, const ThemeLook& look);
 

@@ -11,8 +11,8 @@ using namespace palette;
 
 namespace {
 
-constexpr float kPadHeight = 0.02f;     // world units, for its shadow
-constexpr float kBuoySpacing = 0.55f;   // world units between buoys on one edge
+constexpr float kPadHeight = 0.02f;    // world units, for its shadow
+constexpr float kBuoySpacing = 0.55f;  // world units between buoys on one edge
 constexpr float kBuoyRadius = 0.024f;
 
 }  // namespace
@@ -30,14 +30,16 @@ void DrawBuildSpots(Picture& map, const std::vector<Vec2>& centres, float half, 
     s.CastShadow(outline, kPadHeight);
     s.Fill(Shape::RoundedRect({-in, -in}, {in, in}, corner * 0.7f),
            s.Linear({-in, in}, Lighter(look.pad, 0.18f), {in, -in}, Darker(look.pad, 0.08f)));
-    s.Stroke(Shape::RoundedRect({-half + rim * 0.5f, -half + rim * 0.5f}, {half - rim * 0.5f, half - rim * 0.5f},
-                                corner * 0.85f),
+    s.Stroke(Shape::RoundedRect({-half + rim * 0.5f, -half + rim * 0.5f},
+                                {half - rim * 0.5f, half - rim * 0.5f}, corner * 0.85f),
              rim, Darker(look.pad, 0.28f));
     // Four slabs: the joints between them, and a bolt at each outer corner.
     s.Fill(Shape::Line({0, -in}, {0, in}, 1.6f * px), Darker(look.pad, 0.25f));
     s.Fill(Shape::Line({-in, 0}, {in, 0}, 1.6f * px), Darker(look.pad, 0.25f));
     Mirrored([&](float sx) {
-        Mirrored([&](float sy) { s.Fill(Shape::Circle({sx * in * 0.72f, sy * in * 0.72f}, 2.2f * px), Darker(look.pad, 0.35f)); });
+        Mirrored([&](float sy) {
+            s.Fill(Shape::Circle({sx * in * 0.72f, sy * in * 0.72f}, 2.2f * px), Darker(look.pad, 0.35f));
+        });
     });
     s.Stroke(outline, kOutline * px, kInk);
     for (Vec2 centre : centres) Stamp(map, pad, centre);

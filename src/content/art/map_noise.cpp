@@ -5,6 +5,12 @@
 
 namespace tf::art {
 
+namespace {
+float Smoothed(float t) {
+    return t * t * (3 - 2 * t);
+}
+}  // namespace
+
 ValueNoise::ValueNoise(int width, int height, float cell, uint32_t seed)
     : width_(std::max(width, 0)),
       columns_(static_cast<int>(std::ceil(std::max(width, 1) / cell)) + 2),
@@ -12,12 +18,16 @@ ValueNoise::ValueNoise(int width, int height, float cell, uint32_t seed)
       inverseCell_(1.0f / cell),
       lattice_(static_cast<size_t>(columns_) * rows_) {
     for (int y = 0; y < rows_; ++y)
-        for (int x = 0; x < columns_; ++x) lattice_[static_cast<size_t>(y) * columns_ + x] = Hash01(x, y, seed);
+        for (int x = 0; x < columns_; ++x)
+            lattice_[static_cast<size_t>(y) * columns_ + x] = Hash01(x, y, seed);
+    columnOf_.resize(static_cast<size_t>(width_));
+    weightOf_.resize(static_cast<size_t>(width_));
+    for (int x = 0; x < width_; ++x) {
+        float fx = Clamp((x + 0.5f) * inverseCell_, 0.0f, columns_ - 1.001f);
+        columnOf_[x] = static_cast<int>(fx);
+        weightOf_[x] = Smoothed(fx - columnOf_[x]);
+    }
 }
-
-namespace {
-float Smoothed(float t) { return t * t * (3 - 2 * t); }
-}  // namespace
 
 float ValueNoise::At(Vec2 p) const {
     float fx = Clamp(p.x * inverseCell_, 0.0f, columns_ - 1.001f);
@@ -41,9 +51,8 @@ void ValueNoise::Row(int y, float* out) const {
     const float* bottom = &lattice_[static_cast<size_t>(row) * columns_];
     for (int i = 0; i < columns_; ++i) blended[i] = bottom[i] + (bottom[i + columns_] - bottom[i]) * ty;
     for (int x = 0; x < width_; ++x) {
-        float fx = Clamp((x + 0.5f) * inverseCell_, 0.0f, columns_ - 1.001f);
-        int column = static_cast<int>(fx);
-        out[x] = blended[column] + (blended[column + 1] - blended[column]) * Smoothed(fx - column);
+        int column = columnOf_[x];
+        out[x] = blended[column] + (blended[column + 1] - blended[column]) * weightOf_[x];
     }
 }
 

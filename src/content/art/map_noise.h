@@ -11,7 +11,8 @@ namespace tf::art {
 
 // A repeatable value in [0, 1) for an integer point and a seed.
 inline float Hash01(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 13;
@@ -31,6 +32,9 @@ class ValueNoise {
     int width_, columns_, rows_;
     float inverseCell_;
     std::vector<float> lattice_;
+    // For each pixel column of a row: its lattice column and smoothed weight, alike in every row.
+    std::vector<int> columnOf_;
+    std::vector<float> weightOf_;
 };
 
 }  // namespace tf::art

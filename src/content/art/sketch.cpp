@@ -22,8 +22,11 @@ void Stamp(Picture& target, const Picture& stamp, Vec2 centre) {
             Rgba8& dst = target.At(left + x, bottom + y);
             // Straight alpha over straight alpha.
             int a = src.a, keep = dst.a * (255 - a) / 255, out = a + keep;
-            auto channel = [&](uint8_t s, uint8_t d) { return static_cast<uint8_t>((s * a + d * keep + out / 2) / out); };
-            dst = {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), static_cast<uint8_t>(out)};
+            auto channel = [&](uint8_t s, uint8_t d) {
+                return static_cast<uint8_t>((s * a + d * keep + out / 2) / out);
+            };
+            dst = {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b),
+                   static_cast<uint8_t>(out)};
         }
     }
 }
@@ -57,7 +60,8 @@ void Sketch::InkFlat(const Shape& local, Color base, float outline) {
 }
 
 void Sketch::CastShadow(const Shape& local, float height) {
-    canvas_.Shadow(Place(local), kShadowPerHeight * (Px(height) * scale_), Px(kShadowBlur) * scale_, kShadowColor);
+    canvas_.Shadow(Place(local), kShadowPerHeight * (Px(height) * scale_), Px(kShadowBlur) * scale_,
+                   kShadowColor);
 }
 
 void Sketch::Glow(Vec2 centre, float radius, Color colour) {

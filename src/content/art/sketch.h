@@ -26,10 +26,6 @@ class Sketch {
     explicit Sketch(Picture& target);  // origin at the centre of the picture
     Sketch(Picture& target, Vec2 origin);
 
-    Vec2 origin() const { return origin_; }
-    // The same shape in picture pixels.
-    Shape Place(const Shape& local) const { return local.Moved(origin_); }
-
     void Fill(const Shape& local, const Paint& paint);
     void Stroke(const Shape& local, float width, const Paint& paint);
     // A body: filled in `base`, lighter towards the middle of the shape and darker at its
@@ -47,6 +43,8 @@ class Sketch {
     Paint Radial(Vec2 centre, float radius, Color inner, Color outer) const;
 
   private:
+    Shape Place(const Shape& local) const { return local.Moved(origin_); }
+
     Canvas canvas_;
     Vec2 origin_;
     float scale_;  // picture pixels per style pixel

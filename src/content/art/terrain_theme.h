@@ -14,11 +14,13 @@ struct ThemeLook {
     // Water: the beach or bank, shallow and deep water, and the surf line.
     Color shore, shallow, deep, foam;
     Color pad;  // build spots
-    Color foliage, trunk, rock, roof, wall;
-    TreeStyle trees;
+    Color foliage, shrub, rock, roof, wall;
+    TreeStyle trees = TreeStyle::Broadleaf;
     // Shares of the decorations: trees, bushes, rocks; houses take the rest.
-    float treeShare, bushShare, rockShare;
-    bool lamps;  // lit lamps beside the roads
+    float treeShare = 0, bushShare = 0, rockShare = 0;
+    bool snowy = false;      // snow on rocks and roofs
+    bool flatRoofs = false;  // clay houses with flat roofs
+    bool lamps = false;      // lit lamps beside the roads
 };
 
 const ThemeLook& LookOf(TerrainTheme theme);

@@ -11,14 +11,13 @@ using namespace palette;
 
 namespace {
 
-constexpr float kIconHeight = 0.02f;   // world units the icons stand off the screen
+constexpr float kIconHeight = 0.02f;  // world units the icons stand off the screen
 constexpr float kPanelHeight = 0.05f;
 
 // A glossy highlight across the top of an icon: a pale ellipse fading downwards.
 void Gloss(Sketch& s, Vec2 centre, Vec2 radii) {
-    s.Fill(Shape::Ellipse(centre, radii),
-           s.Linear(centre + Vec2{0, radii.y}, kWhite.WithAlpha(0.55f), centre - Vec2{0, radii.y},
-                    kWhite.WithAlpha(0)));
+    s.Fill(Shape::Ellipse(centre, radii), s.Linear(centre + Vec2{0, radii.y}, kWhite.WithAlpha(0.55f),
+                                                   centre - Vec2{0, radii.y}, kWhite.WithAlpha(0)));
 }
 
 // A coin: shadow, rim, face, an inner ring and the gloss; the emblem is the caller's.

@@ -43,8 +43,7 @@ void TreadPair(Sketch& s, float halfTrack, float y, Vec2 size) {
         for (float ly = c.y - half.y + step * 0.6f; ly < c.y + half.y - step * 0.4f; ly += step)
             s.Fill(Shape::Line({c.x - half.x + 2, ly}, {c.x + half.x - 2, ly}, kDetail * 1.3f),
                    Lighter(kRubber, 0.3f));
-        s.Fill(Shape::Line({c.x, c.y - half.y + 3}, {c.x, c.y + half.y - 3}, kDetail),
-               Darker(kRubber, 0.4f));
+        s.Fill(Shape::Line({c.x, c.y - half.y + 3}, {c.x, c.y + half.y - 3}, kDetail), Darker(kRubber, 0.4f));
     });
 }
 
@@ -65,7 +64,8 @@ void Barrel(Sketch& s, Vec2 base, float length, float width) {
 
 void Hatch(Sketch& s, Vec2 c, float radius, Color paint) {
     s.InkFlat(Shape::Circle(c, radius), Darker(paint, 0.15f), kDetail);
-    s.Fill(Shape::Line(c - Vec2{radius * 0.55f, 0}, c + Vec2{radius * 0.55f, 0}, kDetail), Darker(paint, 0.45f));
+    s.Fill(Shape::Line(c - Vec2{radius * 0.55f, 0}, c + Vec2{radius * 0.55f, 0}, kDetail),
+           Darker(paint, 0.45f));
 }
 
 void Headlights(Sketch& s, float y, float halfSpread, float radius) {

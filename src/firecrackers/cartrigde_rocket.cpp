@@ -1,0 +1,109 @@
+#include "firecrackers/cartrigde_rocket.h"
+
+#include <cmath>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_layers.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "sound/sound_manager.h"
+
+namespace tf {
+
+namespace {
+constexpr float kLiveHeart = 0.001f;
+constexpr float kAlignedDegrees = 1;
+constexpr float kTrailReturnSeconds = 0.3f;
+constexpr int kRocketHitEffect = 1;
+
+Enemy* LiveEnemyAt(GameObject* o) {
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return nullptr;
+    Enemy* e = o->GetComponent<Enemy>();
+    return e && e->heart > kLiveHeart ? e : nullptr;
+}
+}  // namespace
+
+void CartrigdeRocket::Awake() {
+    isSmootRotaTarget = false;
+    nameLayerEnemy = Layers::Bit(kEnemyLayer);
+    BindMethod("PosChild", &CartrigdeRocket::PosChild);
+}
+
+Enemy* CartrigdeRocket::LiveTarget() const {
+    return LiveEnemyAt(targetObject.Get());
+}
+
+void CartrigdeRocket::Update() {
+    Enemy* enemy = LiveTarget();
+    if (!enemy) {
+        ChoseTartgetNearest(targetDiedPosition);
+        return;
+    }
+    GameObject& target = *targetObject;
+    MoveToTarget(target);
+    Handle<CartrigdeRocket> self(this);
+    enemy->dele_CheckTargetNull = [self] {
+        if (CartrigdeRocket* missile = self.Get()) missile->TargetNull();
+    };
+    if (Distance2D(gameObject()->position(), target.position()) >= kHitDistance) return;
+    if (SoundManager* sound = SoundManager::instan.Get()) sound->PlaySingle(clip, true);
+    enemy->LossHeartEnemy(damage);
+    enemy->EffectWhenCatrigded(kRocketHitEffect);
+    DestroyThis();
+}
+
+void CartrigdeRocket::MoveToTarget(GameObject& target) {
+    GameObject& self = *gameObject();
+    const float dt = self.world()->time().deltaTime();
+    targetDiedPosition = target.position();
+    self.Translate(Vec3(self.up() * (speedMove * dt)));
+    const Vec3 d = target.position() - self.position();
+    const float goal = std::atan2(d.y, d.x) * kRad2Deg - 90.0f;
+    if (!isSmootRotaTarget) {
+        self.SetRotation(goal);
+        return;
+    }
+    const float current = self.rotation();
+    self.SetRotation(current + DeltaAngle(current, goal) * Clamp01(dt * speedRotation));
+    if (std::fabs(DeltaAngle(self.rotation(), goal)) < kAlignedDegrees) isSmootRotaTarget = false;
+}
+
+void CartrigdeRocket::ChoseTartgetNearest(Vec3 point) {
+    isSmootRotaTarget = true;
+    GameObject* nearest = nullptr;
+    if (Physics* physics = Physics::Current()) {
+        float best = INFINITY;
+        for (Collider2D* c : physics->OverlapCircleAll(point.xy(), kRetargetRadius, nameLayerEnemy)) {
+            GameObject* o = c->attachedObject();
+            if (!LiveEnemyAt(o)) continue;
+            const float d = Distance2D(o->position(), point);
+            if (d < best) {
+                best = d;
+                nearest = o;
+            }
+        }
+    }
+    targetObject = nearest;
+    if (!nearest) DestroyThis();
+}
+
+void CartrigdeRocket::DestroyThis() {
+    GameObject& self = *gameObject();
+    isSmootRotaTarget = false;
+    if (!objChild) objChild = self.GetChild(0);
+    if (objChild && objChild->parent() == &self) objChild->SetParent(nullptr, true);
+    Invoke("PosChild", kTrailReturnSeconds);
+    if (GameObject* launcher = self.parent()) self.SetPosition(launcher->position());
+    self.SetActive(false);
+}
+
+void CartrigdeRocket::PosChild() {
+    GameObject* child = objChild.Get();
+    if (!child) return;
+    child->SetParent(gameObject(), true);
+    child->SetPosition(gameObject()->position());
+    child->SetActive(true);
+}
+
+}  // namespace tf

@@ -1,0 +1,66 @@
+// ParentFireCreacker: the hellfire charge, the hellfire (a damage factor for a while) and its end.
+#include "firecrackers/firecracker_steps.h"
+#include "firecrackers/parent_fire_creacker.h"
+#include "platform/core/world.h"
+
+namespace tf {
+namespace {
+constexpr float kHoldPeriod = 0.4f;  // seconds between two hellfire half-steps
+constexpr float kHoldStep = 0.5f;
+}  // namespace
+
+// A fresh charge from 0; a hellfire still burning ends first.
+void ParentFireCreacker::HellFireStart() {
+    CancelInvoke("HoldHellfire");
+    HellFireReset();
+}
+
+void ParentFireCreacker::StartCharge() {
+    charge_.Stop();
+    charge_ = StartCoroutine(HellFirePersend());
+}
+
+Task ParentFireCreacker::HellFirePersend() {
+    if (GameObject* marker = objHellfire.Get()) marker->SetActive(false);
+    const float step = timeHellfire[static_cast<size_t>(levelIndex)] / 100.0f;
+    const GameTime& clock = gameObject()->world()->time();
+    const double start = clock.time();
+    // hellFire climbs 0..100 a step at a time; the charge ends 101 steps after the start.
+    for (int done = 0; done <= 100; done = WholeStepsSince(start, clock.time(), step, 101)) {
+        hellFire = done;
+        hellFirePersend = done + 1;
+        co_await WaitSeconds(static_cast<float>(start + (done + 1) * step - clock.time()));
+    }
+    if (GameObject* marker = objHellfire.Get()) marker->SetActive(true);
+}
+
+void ParentFireCreacker::HellFire() {
+    if (hellFire < 100 || isHellFiring) return;
+    hellFire = 100;
+    isHellFiring = true;
+    damageBoosted_ = true;
+    RefreshDamage();
+    if (GameObject* picture = objectPictureHellFire.Get()) picture->SetActive(true);
+    holdHellfire = 0;
+    InvokeRepeating("HoldHellfire", 0, kHoldPeriod);
+}
+
+void ParentFireCreacker::HoldHellfire() {
+    holdHellfire += kHoldStep;
+    if (holdHellfire < timeHoldHellfire) return;
+    CancelInvoke("HoldHellfire");
+    HellFireReset();
+    holdHellfire = 0;
+}
+
+void ParentFireCreacker::HellFireReset() {
+    if (GameObject* picture = objectPictureHellFire.Get()) picture->SetActive(false);
+    damageBoosted_ = false;
+    RefreshDamage();
+    isHellFiring = false;
+    hellFirePersend = 0;
+    CancelInvoke("HellFireReset");
+    StartCharge();
+}
+
+}  // namespace tf

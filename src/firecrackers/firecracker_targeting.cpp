@@ -1,0 +1,123 @@
+// ParentFireCreacker: the per-tick target search, keep-target test and barrel turning.
+#include <vector>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_move_controller.h"
+#include "firecrackers/firecracker_target_choice.h"
+#include "firecrackers/parent_fire_creacker.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+namespace tf {
+namespace {
+
+constexpr float kSearchMargin = 0.1f;  // the search circle is this much inside range - epsilon
+constexpr float kAlignedDegrees = 1.68f;
+
+float AimAngle(Vec3 from, Vec3 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * kRad2Deg - 90.0f;
+}
+
+}  // namespace
+
+bool ParentFireCreacker::CheckEnemy() {
+    if (LiveEnemy(targetToFire)) return true;
+    OnOffAnimationGun("Off");
+    isFire = false;
+    return false;
+}
+
+bool ParentFireCreacker::IsTargetInSights(float dis) const {
+    const GameObject* target = targetToFire.Get();
+    if (!target) return false;
+    return Distance2D(target->position(), gameObject()->position()) <=
+           sphereGunPerLevel[static_cast<size_t>(levelIndex)] + dis;
+}
+
+void ParentFireCreacker::ListEnemy() {
+    ListEnemyCollider.clear();
+    Physics* physics = Physics::Current();
+    if (!physics) return;
+    const float radius = sphereGunPerLevel[static_cast<size_t>(levelIndex)] - epsilon - kSearchMargin;
+    for (Collider2D* c : physics->OverlapCircleAll(gameObject()->position().xy(), radius, enemyLayerMask))
+        ListEnemyCollider.emplace_back(c->attachedObject());
+}
+
+Handle<GameObject> ParentFireCreacker::ChoseTarget(const std::string& mode) {
+    ListEnemy();
+    nameTargetOldRotate = mode;
+    std::vector<TargetCandidate> candidates;
+    std::vector<GameObject*> objects;
+    for (const Handle<GameObject>& hit : ListEnemyCollider) {
+        const Enemy* e = LiveEnemy(hit);
+        if (!e) continue;  // gone or dying in this frame
+        candidates.push_back({hit->position().xy(), e->heart});
+        objects.push_back(hit.Get());
+    }
+    const float keepRange = sphereGunPerLevel[static_cast<size_t>(levelIndex)] - epsilon;
+    const int chosen = ChooseTargetIndex(candidates, gameObject()->position().xy(), keepRange, mode);
+    return chosen < 0 ? Handle<GameObject>() : Handle<GameObject>(objects[static_cast<size_t>(chosen)]);
+}
+
+void ParentFireCreacker::CommonFireCreacker() {
+    if (const EnemyMoveController* waves = EnemyMoveController::instan.Get(); waves && waves->isMapBonus)
+        SetPosToBonus();
+    if (isUpleveling) {
+        targetToFire = nullptr;
+        return;
+    }
+    if (!LiveEnemy(targetToFire)) {
+        isFire = false;
+        isTypeRotation = false;
+        targetToFire = ChoseTarget(nameTargetOldRotate);
+        return;
+    }
+    if (IsTargetInSights(-epsilon)) {
+        AimedAt(*targetToFire);
+    } else {
+        targetToFire = nullptr;
+        targetRotatOld = nullptr;
+        isFire = false;
+    }
+}
+
+// Turning towards the target in range; the shadow back in place; the target's "Subway" call.
+void ParentFireCreacker::AimedAt(GameObject& target) {
+    Rotation(target);
+    const size_t level = static_cast<size_t>(levelIndex);
+    if (GameObject* shadow = fireCreackerShadow[level].Get()) shadow->SetPosition(posSadow[level]);
+    Handle<ParentFireCreacker> self(this);
+    target.GetComponent<Enemy>()->dele_CheckTargetNull = [self] {
+        if (ParentFireCreacker* fc = self.Get()) fc->targetInSubway();
+    };
+}
+
+void ParentFireCreacker::Rotation(GameObject& target) {
+    if (!isTypeRotation) {
+        if (SmootRotation(target) && IsTargetInSights(-epsilon)) isTypeRotation = true;
+    } else if (!RotationFix(target)) {
+        isTypeRotation = false;
+    }
+}
+
+bool ParentFireCreacker::SmootRotation(GameObject& target) {
+    targetRotatOld = &target;
+    isFire = false;
+    GameObject* barrel = Barrel();
+    if (!barrel) return false;
+    const float goal = AimAngle(gameObject()->position(), target.position());
+    const float step = speedRotation * gameObject()->world()->time().deltaTime();
+    barrel->SetRotation(MoveTowardsAngle(barrel->eulerZ(), goal, step));
+    return std::fabs(DeltaAngle(barrel->eulerZ(), goal)) < kAlignedDegrees;
+}
+
+bool ParentFireCreacker::RotationFix(GameObject& target) {
+    if (targetRotatOld.Get() != &target) return false;
+    if (GameObject* barrel = Barrel())
+        barrel->SetRotation(AimAngle(gameObject()->position(), target.position()));
+    isFire = true;
+    return true;
+}
+
+}  // namespace tf

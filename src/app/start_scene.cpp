@@ -53,11 +53,8 @@ private:
 };
 
 GameObject* Sprite(World& w, const std::string& name, const std::string& picture, Vec3 pos, int order) {
-    GameObject* o = w.CreateObject(name);
+    GameObject* o = CreateSpriteObject(w, name, nullptr, picture, order);
     o->SetLocalPosition(pos);
-    auto* s = o->AddComponent<SpriteRenderer>();
-    s->picture = PictureLibrary::Shared().Get(picture);
-    s->sortingOrder = order;
     return o;
 }
 

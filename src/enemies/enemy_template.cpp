@@ -35,15 +35,6 @@ constexpr EffectLook kSlowed{Color(0.4f, 0.7f, 1), 0, 0.6f, 0.08f, 12};
 constexpr EffectLook kBurning{Color(1, 0.35f, 0.05f), 0, 0.5f, 0.09f, 20};
 constexpr EffectLook kDeath{Color(1, 0.6f, 0.2f), 30, 0.8f, 0.14f, 0};
 
-GameObject* AddPicture(World& world, GameObject& parent, const std::string& name, const std::string& look,
-                       int order) {
-    GameObject* o = world.CreateObject(name, &parent);
-    auto* sprite = o->AddComponent<SpriteRenderer>();
-    sprite->picture = PictureLibrary::Shared().Get(look);
-    sprite->sortingOrder = order;
-    return o;
-}
-
 Handle<GameObject> AddEffect(World& world, GameObject& parent, const std::string& name,
                              const EffectLook& look) {
     GameObject* o = world.CreateObject(name, &parent);
@@ -80,10 +71,10 @@ void Build(World& world, GameObject& root, const EnemySpec& spec) {
     body->sortingOrder = kBodyOrder;
     root.AddComponent<CircleCollider2D>()->radius = spec.radius;
 
-    GameObject* bar = AddPicture(world, root, "Heart", spec.healthBarLook, kBarOrder);
+    GameObject* bar = CreateSpriteObject(world, "Heart", &root, spec.healthBarLook, kBarOrder);
     bar->SetLocalPosition(spec.healthBarOffset);
     bar->SetActive(false);
-    GameObject* shadow = AddPicture(world, root, "Shadow", spec.shadowLook, kShadowOrder);
+    GameObject* shadow = CreateSpriteObject(world, "Shadow", &root, spec.shadowLook, kShadowOrder);
     shadow->SetLocalPosition(-spec.posShadow);
 
     auto* enemy = root.AddComponent<Enemy>();

@@ -33,11 +33,7 @@ Handle<TextRenderer> Label(World& w, const std::string& name, Vec3 pos, int size
 }
 
 void Icon(World& w, const std::string& picture, Vec3 pos) {
-    GameObject* o = w.CreateObject(picture);
-    o->SetLocalPosition(pos);
-    auto* s = o->AddComponent<SpriteRenderer>();
-    s->picture = PictureLibrary::Shared().Get(picture);
-    s->sortingOrder = 100;
+    CreateSpriteObject(w, picture, nullptr, picture, 100)->SetLocalPosition(pos);
 }
 
 // Registers every map's template once per process; a map whose data is invalid stays out,

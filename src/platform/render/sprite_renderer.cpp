@@ -1,5 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/render/picture_library.h"
+
 #include "platform/core/game_object.h"
 
 namespace tf {
@@ -22,6 +24,15 @@ std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
 void SpriteRenderer::Draw(DrawTarget& target) const {
     if (!picture || picture->empty() || color.a <= 0) return;
     target.Quad(*picture, WorldCorners(), color);
+}
+
+GameObject* CreateSpriteObject(World& world, const std::string& name, GameObject* parent,
+                               const std::string& picture, int sortingOrder) {
+    GameObject* o = world.CreateObject(name, parent);
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->picture = PictureLibrary::Shared().Get(picture);
+    sprite->sortingOrder = sortingOrder;
+    return o;
 }
 
 }  // namespace tf

@@ -2,6 +2,10 @@
 // the picture's pixel size / pixelsPerUnit times the scale; `enabled` is visibility.
 #pragma once
 
+#include <string>
+
+#include "platform/core/world.h"
+
 #include <memory>
 
 #include "platform/render/drawable.h"
@@ -20,5 +24,9 @@ class SpriteRenderer : public ComponentT<SpriteRenderer, Drawable> {
     std::array<Vec2, 4> WorldCorners() const;
     void Draw(DrawTarget& target) const override;
 };
+
+// A new object under `parent` (the root when null) showing the library picture `picture`.
+GameObject* CreateSpriteObject(World& world, const std::string& name, GameObject* parent,
+                               const std::string& picture, int sortingOrder);
 
 }  // namespace tf

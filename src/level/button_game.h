@@ -1,0 +1,144 @@
+// The input hub of the Play scene: the four control buttons (pause, fast-forward, next wave,
+// settings), the shared pause, the fast-forward and put-time scales, the tap router (buy buttons
+// through `cameraButtonFireCreacker1`, panel buttons through `cameraButtonFireCreacker`, each
+// found by the hit object's NAME), the back key, scene changes behind the curtain and the press
+// flash of panel buttons.
+//
+// The control buttons take taps on their own colliders; they must also be seen by one of the
+// two ray cameras, or a tap on the settings button would also count as a tap on nothing.
+// Scene-set values are filled before the behaviour wakes. Every object may be missing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/button_game_seams.h"
+#include "level/button_game_services.h"
+#include "level/button_game_time_scale.h"
+#include "level/pause_owner.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/camera.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace tf {
+
+struct TextureUIButton {
+    struct Default {
+        std::shared_ptr<const Picture> buttonNewWaveOn, buttonPauseOn, buttonFaster1x, buttonSettingOn;
+    };
+    struct Clicked {
+        std::shared_ptr<const Picture> buttonNewWaveOff, buttonPauseOff, buttonFaster2x, buttonSettingOff;
+    };
+    Default textureUIButtonDefault;
+    Clicked textureUIButtonClicked;
+};
+
+class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
+  public:
+    using Clip = std::shared_ptr<const AudioClip>;
+
+    static inline Handle<ButtonGame> instan;
+    // The last wave was called with the wave button; read and cleared by the wave controller.
+    static inline bool isClickWave = false;
+    static constexpr const char* kMenuScene = "Menu";
+    static constexpr const char* kOutroScene = "SceneOutro";
+    static constexpr float kCurtainSeconds = 1.68f;
+    static constexpr float kFlashSeconds = 0.3f;
+    static constexpr float kBackKeySeconds = 0.1f;
+
+    // --- Set in code.
+    float timeScaleFaster = 1;
+    bool isPause = true;  // true while the pause button has NOT paused the game
+    bool isSetting = false;
+    bool isPauseGameToAddHeart = false;
+    int ClickWaveCount = 0;
+    bool isBuyOnce = false;
+    double t1 = 0;  // earliest real time at which the back key is read again
+    Color colorObjDefault = Color::White();
+    Handle<GameObject> hitBuyFireCreacker;
+
+    // --- Scene-set values.
+    Handle<GameObject> buttonPause, buttonFaster, buttonWave, buttonSetting;
+    TextureUIButton textureUIButton;
+    Handle<Camera> cameraButtonFireCreacker1, cameraButtonFireCreacker;
+    std::vector<int> fireCreackerPrise;                // positions 0..5
+    std::vector<std::string> fireCreackerObjectStart;  // template names, positions 0..7
+    std::vector<Vec3> positionBuyFireCreacker;         // positions 0..7
+    Handle<GameObject> objectFireCreackerParent;
+    std::vector<Handle<GameObject>> objectOpenBuyFireCreaker;
+    int mapUnlockFireCracker7 = 6;
+    PutTimeScale putTimeScale;
+    Color colorButtonEndGame = Color::White();
+    Handle<GameObject> obj_BtnScreenShot, objWatchVideoWhenReplay, wellcomClose;
+    Clip clipButton, clipButtonBuyFireCracker, clipNextWave;
+    ButtonGameSeams seams;
+    OnlineServices services;
+
+    void Awake() override;
+    void Update() override;  // the tap router
+    // Going to the background pauses through the settings panel; it never resumes.
+    void OnApplicationPause(bool paused) override;
+
+    // --- The shared pause.
+    void PauseGame(const std::string& pauseType);
+    const std::string& PauseOwnerType() const { return pause_.owner(); }
+    void PauseGameVideoAddHeart();
+
+    // --- The control buttons.
+    void ButtonPause();
+    void ButtonFaster();
+    void ButtonWave();
+    void ButtonSetting();
+    void ButtonBack();
+    void TextureButtonWaveOnOff(const std::string& type);
+    // The first firecracker placed: the wave button calls the next wave from now on.
+    void CallFly();
+
+    void SetTimeScaleWhenPutObj(bool isCheckPutFinish);
+    // "Menu" and "SceneOutro" load by name; anything else reloads the current scene.
+    void LoadSceneMenu(const std::string& nameScene);
+    // A placer from the template under objectFireCreackerParent; nullptr if it is unknown.
+    GameObject* CreatObj(const std::string& templateName, Vec3 position);
+    GameObject* GetParentFC() const { return objectFireCreackerParent.Get(); }
+    void OffObjPictureWatchVieo();
+    void StateButtonEndGame(GameObject& hit);
+    // The shared screenshot: not built yet, it logs that it is not available.
+    void StartScreenShot();
+    // Buy buttons at positions 2 .. min(map + 1, n) - 1 get their collider and lose their lock.
+    void UnlockBuyButtons(int map);
+
+  private:
+    bool LevelDecided() const;
+    bool ShopOpen() const { return AskSeam(seams.isShopOpen); }
+    bool TutorialHandOn() const;
+    int StoredMap() const;
+    void PlaySound(const Clip& clip) const;
+    void SetPicture(const Handle<GameObject>& button, const std::shared_ptr<const Picture>& picture) const;
+    void RouteTap(Vec2 screenPoint);
+    GameObject* Hit(const Handle<Camera>& camera, Vec2 screenPoint) const;
+    void BuyButton(int position);
+    void BuyFireCreacker(int position);
+    void PanelButton(GameObject& hit);
+    void OnlineButton(GameObject& hit, OnlineAction action);
+    void NextMap(GameObject& hit);
+    void RestartMission(GameObject& hit);
+    void GetMoney(GameObject& hit);
+    Task CurtainThenLoad(std::string nameScene);
+    Task Flash(Handle<SpriteRenderer> picture);
+
+    PauseOwner pause_;
+    bool sceneLoadRequested_ = false;
+};
+
+// The level controller's pause seam (GameController::seams.pauseGame): the current ButtonGame's
+// PauseGame, or nothing when there is none.
+std::function<void(const std::string& pauseType)> ButtonGamePauseSeam();
+
+}  // namespace tf

@@ -1,0 +1,85 @@
+#include <string>
+
+#include "button_game_test_fixture.h"
+#include "level/load_scene_play.h"
+#include "level/play_scene.h"
+
+namespace tf::button_game_testing {
+namespace {
+
+// Where the tap lands while the settings panel is open, and whether the panel is still open after.
+struct NothingCase {
+    const char* name;
+    Vec3 target;  // a button is placed here when `buttonName` is set
+    int layer;
+    const char* buttonName;
+    bool shopOpen;
+    bool settingsAfter;
+};
+
+class ButtonGameTapNothing : public ButtonGameFixture, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(ButtonGameTapNothing, ClosesTheSettingsPanelOnlyWhenNothingIsHit) {
+    const NothingCase& c = GetParam();
+    ButtonGame& game = Make([&](ButtonGame& g) {
+        AddRayCameras(g);
+        g.seams.isShopOpen = [this, &c] { return c.shopOpen && world().time().frameCount() > 0; };
+    });
+    if (c.buttonName) AddButton(c.buttonName, c.target, c.layer);
+    game.ButtonSetting();
+    ASSERT_TRUE(game.isSetting);
+    InputScript script;
+    script.Tap(1, kCentre);
+    Play(script, 4);
+    EXPECT_EQ(game.isSetting, c.settingsAfter);
+    EXPECT_EQ(Scale(), c.settingsAfter ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonGame, ButtonGameTapNothing,
+    ::testing::Values(NothingCase{"Nothing", {}, 0, nullptr, false, false},
+                      NothingCase{"FieldObjectOnly", {0, 0, 0}, 0, "tower", false, false},
+                      NothingCase{"PanelButton", {200, 0, 0}, kPanelLayer, "Button_Unknown", false, true},
+                      NothingCase{
+                          "BuyButton", {100, 0, 0}, kBuyLayer, "Button_BuyFireCreacker3", false, true},
+                      NothingCase{"ShopOpen", {}, 0, nullptr, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Back key presses (frame of each press); the settings panel toggles at most once per 0.1 s.
+struct BackCase {
+    const char* name;
+    std::vector<long long> presses;
+    bool settingsAfter;
+};
+
+class ButtonGameBackKey : public ButtonGameFixture, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(ButtonGameBackKey, DebouncedForATenthOfASecond) {
+    const BackCase& c = GetParam();
+    ButtonGame& game = Make();
+    InputScript script;
+    for (long long f : c.presses) script.Back(f);
+    Play(script, 30);
+    EXPECT_EQ(game.isSetting, c.settingsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameBackKey,
+                         ::testing::Values(BackCase{"OnePress", {1}, true},
+                                           BackCase{"SecondWithinATenth", {1, 4}, true},
+                                           BackCase{"SecondAfterATenth", {1, 13}, false},
+                                           BackCase{"ThirdAfterTheBounce", {1, 4, 13}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ButtonGameLoadScenePlay, LoadsThePlaySceneOnItsFirstTick) {
+    Engine engine{NoVideo()};
+    int built = 0;
+    engine.world().RegisterScene(kPlayScene, [&built](World&) { ++built; });
+    RegisterLoadingScene(engine.world());
+    engine.world().LoadScene(kLoadingScene);
+    engine.RunFrames(4);
+    EXPECT_EQ(engine.world().activeScene(), kPlayScene);
+    EXPECT_EQ(built, 1);
+}
+
+}  // namespace
+}  // namespace tf::button_game_testing

@@ -30,7 +30,8 @@ void BM_EngineFrame(benchmark::State& state) {
         t->Invoke("Ping", 1e6f);  // pending, never due during the run
         tickers.push_back(t);
     }
-    for (int i = 0; i < 200; ++i) tickers[static_cast<size_t>(i)]->StartCoroutine(tickers[static_cast<size_t>(i)]->Loop());
+    for (int i = 0; i < 200; ++i)
+        tickers[static_cast<size_t>(i)]->StartCoroutine(tickers[static_cast<size_t>(i)]->Loop());
     engine.RunFrames(10);
     for (auto _ : state) engine.RunFrame();
     state.counters["scheduled"] = static_cast<double>(engine.world().pendingScheduledCalls());

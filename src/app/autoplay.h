@@ -10,7 +10,7 @@
 namespace tf::app {
 
 class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
-public:
+  public:
     bool idle = true;
     // Frames to wait after the level appears before calling the first wave.
     int callAfterFrames = 30;
@@ -19,7 +19,7 @@ public:
     // "win" or "loss" once decided and its end sequence began; empty before.
     const std::string& result() const { return result_; }
 
-private:
+  private:
     void Hook();
     void Report();
 

@@ -10,12 +10,13 @@ constexpr int kMaps = 50;
 }
 
 void AddGameOptions(CommandLine& cl, GameOptions& o) {
-    cl.AddValue("--map", "N", "play map N (1.." + std::to_string(kMaps) + ") directly", [&o](const std::string& v) {
-        long long n = 0;
-        std::string err = CommandLine::ParseInt("--map", v, 1, kMaps, n);
-        o.map = static_cast<int>(n);
-        return err;
-    });
+    cl.AddValue("--map", "N", "play map N (1.." + std::to_string(kMaps) + ") directly",
+                [&o](const std::string& v) {
+                    long long n = 0;
+                    std::string err = CommandLine::ParseInt("--map", v, 1, kMaps, n);
+                    o.map = static_cast<int>(n);
+                    return err;
+                });
     cl.AddValue("--difficulty", "D", "normal, hard or veryHard", [&o](const std::string& v) {
         for (EnumLevelMap l : {EnumLevelMap::normal, EnumLevelMap::hard, EnumLevelMap::veryHard})
             if (LevelMapName(l) == v) {
@@ -31,7 +32,8 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                             o.autoplay = v;
                             return std::string();
                         });
-    cl.AddOptionalValue("--check-content", "DIR", "check the game's data files (default: the shipped data) and exit",
+    cl.AddOptionalValue("--check-content", "DIR",
+                        "check the game's data files (default: the shipped data) and exit",
                         [&o](const std::string& v) {
                             o.checkContent = v.empty() ? std::string(TF_DATA_ROOT) : v;
                             return std::string();

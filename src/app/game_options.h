@@ -9,9 +9,9 @@
 namespace tf::app {
 
 struct GameOptions {
-    std::optional<int> map;              // --map N: play map N directly
-    std::optional<int> difficulty;       // --difficulty: an EnumLevelMap value
-    std::optional<std::string> autoplay; // --autoplay [idle]: "" plays, "idle" only calls waves
+    std::optional<int> map;                   // --map N: play map N directly
+    std::optional<int> difficulty;            // --difficulty: an EnumLevelMap value
+    std::optional<std::string> autoplay;      // --autoplay [idle]: "" plays, "idle" only calls waves
     std::optional<std::string> checkContent;  // --check-content [DIR]
 };
 

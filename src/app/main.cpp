@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::app::kStartScene);
     world.EndFrame();  // build it now, so the very first frame already shows it
 
-    for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames);
+         ++frame) {
         engine.RunFrame();
         engine.PaceFrame();
     }

@@ -39,14 +39,14 @@ Picture Tower() {
 
 // Turns its tower amber while pressed, with a click, back when released.
 class TapLight : public ComponentT<TapLight, Behaviour> {
-public:
+  public:
     void OnPointerDown() override {
         SetColour(kTowerLit);
         if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
     }
     void OnPointerUp() override { SetColour(kTower); }
 
-private:
+  private:
     void SetColour(Color c) {
         if (auto* s = gameObject()->GetComponent<SpriteRenderer>()) s->color = c;
     }
@@ -99,6 +99,8 @@ void Build(World& w) {
 
 }  // namespace
 
-void RegisterStartScene(World& world) { world.RegisterScene(kStartScene, Build); }
+void RegisterStartScene(World& world) {
+    world.RegisterScene(kStartScene, Build);
+}
 
 }  // namespace tf::app

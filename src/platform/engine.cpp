@@ -37,8 +37,12 @@ RendererConfig RendererConfigFor(const EngineConfig& c) {
 }
 }  // namespace
 
-Engine& Engine::Current() { return *g_engine; }
-Engine* Engine::CurrentOrNull() { return g_engine; }
+Engine& Engine::Current() {
+    return *g_engine;
+}
+Engine* Engine::CurrentOrNull() {
+    return g_engine;
+}
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     g_engine = this;
@@ -81,12 +85,23 @@ void Engine::RunFrame() {
     input_->BeginFrame(t.frameCount(), events);
     for (const PlatformEvent& e : input_->events()) {
         switch (e.type) {
-            case PlatformEvent::Type::AppPause: world_.BroadcastApplicationPause(true); break;
-            case PlatformEvent::Type::AppResume: world_.BroadcastApplicationPause(false); break;
-            case PlatformEvent::Type::FocusLost: world_.BroadcastApplicationFocus(false); break;
-            case PlatformEvent::Type::FocusGained: world_.BroadcastApplicationFocus(true); break;
-            case PlatformEvent::Type::Quit: quit_ = true; break;
-            default: break;
+            case PlatformEvent::Type::AppPause:
+                world_.BroadcastApplicationPause(true);
+                break;
+            case PlatformEvent::Type::AppResume:
+                world_.BroadcastApplicationPause(false);
+                break;
+            case PlatformEvent::Type::FocusLost:
+                world_.BroadcastApplicationFocus(false);
+                break;
+            case PlatformEvent::Type::FocusGained:
+                world_.BroadcastApplicationFocus(true);
+                break;
+            case PlatformEvent::Type::Quit:
+                quit_ = true;
+                break;
+            default:
+                break;
         }
     }
     DispatchPointer();
@@ -143,14 +158,17 @@ void Engine::DispatchPointer() {
     }
 }
 
-bool Engine::SaveScreenshot(const std::string& path) { return renderer_->SavePng(path); }
+bool Engine::SaveScreenshot(const std::string& path) {
+    return renderer_->SavePng(path);
+}
 
 void Engine::PaceFrame() {
     if (config_.headless) return;
     // With vsync the present already waits; this keeps 60 Hz on displays that do not.
     const uint64_t frameMs = 1000 / 60;
     uint64_t now = SDL_GetTicks64();
-    if (lastTickMs_ != 0 && now < lastTickMs_ + frameMs) SDL_Delay(static_cast<uint32_t>(lastTickMs_ + frameMs - now));
+    if (lastTickMs_ != 0 && now < lastTickMs_ + frameMs)
+        SDL_Delay(static_cast<uint32_t>(lastTickMs_ + frameMs - now));
     lastTickMs_ = SDL_GetTicks64();
 }
 

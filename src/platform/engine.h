@@ -45,7 +45,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -73,7 +73,7 @@ public:
     // Windowed runs wait for the next 1/60 s tick; headless runs go as fast as they can.
     void PaceFrame();
 
-private:
+  private:
     void DispatchPointer();
     EngineConfig config_;
     std::string dataDir_;

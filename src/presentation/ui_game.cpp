@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/single_instance.h"
 #include "platform/core/log.h"
+#include "platform/core/single_instance.h"
 #include "platform/render/animator.h"
 #include "presentation/number_checks.h"
 

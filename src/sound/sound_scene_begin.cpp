@@ -1,8 +1,8 @@
 #include "sound/sound_scene_begin.h"
 
-#include "platform/core/single_instance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/single_instance.h"
 #include "platform/core/world.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_switches.h"

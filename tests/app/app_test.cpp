@@ -32,10 +32,11 @@ Outcome Tallowfort(const std::string& args, const std::string& env = "") {
 }
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("tallowfort-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              ("tallowfort-app-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -53,8 +54,7 @@ size_t DistinctColours(const fs::path& png) {
     SDL_FreeSurface(raw);
     std::set<uint32_t> seen;
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-            seen.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
+        for (int x = 0; x < s->w; ++x) seen.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
     SDL_FreeSurface(s);
     return seen.size();
 }
@@ -65,7 +65,8 @@ std::string Slurp(const fs::path& p) {
 }
 
 TEST_F(AppTest, HeadlessRunWritesAPictureAndASettingsFile) {
-    Outcome r = Tallowfort("--headless --frames 120 --mute --screenshot " + Dir() + "/out.png --data-dir " + Dir() + "/data");
+    Outcome r = Tallowfort("--headless --frames 120 --mute --screenshot " + Dir() + "/out.png --data-dir " +
+                           Dir() + "/data");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_GT(DistinctColours(dir / "out.png"), 8u) << "the frame must not be blank";
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
@@ -74,7 +75,7 @@ TEST_F(AppTest, HeadlessRunWritesAPictureAndASettingsFile) {
 TEST_F(AppTest, SeededHeadlessRunsRepeatExactly) {
     for (const char* name : {"a", "b"}) {
         Outcome r = Tallowfort("--headless --frames 90 --mute --seed 7 --screenshot " + Dir() + "/" + name +
-                           ".png --data-dir " + Dir() + "/" + name);
+                               ".png --data-dir " + Dir() + "/" + name);
         ASSERT_EQ(r.status, 0) << r.output;
     }
     EXPECT_EQ(Slurp(dir / "a.png"), Slurp(dir / "b.png"));
@@ -86,8 +87,9 @@ TEST_F(AppTest, WindowedRunWritesAPicture) {
     if (!display.empty() && std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "no display";
     // The display stack (X11 and its drivers) keeps a few allocations of its own until exit;
     // they are not ours, and the headless runs still check our code for leaks.
-    Outcome r = Tallowfort("--frames 60 --mute --window 1280x720 --screenshot " + Dir() + "/win.png --data-dir " + Dir(),
-                           "ASAN_OPTIONS=detect_leaks=0 " + display);
+    Outcome r = Tallowfort(
+        "--frames 60 --mute --window 1280x720 --screenshot " + Dir() + "/win.png --data-dir " + Dir(),
+        "ASAN_OPTIONS=detect_leaks=0 " + display);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_GT(DistinctColours(dir / "win.png"), 8u);
 }
@@ -97,9 +99,10 @@ TEST_F(AppTest, BadCommandLinesExitWithTwoNamingTheProblem) {
         const char* args;
         const char* named;
     };
-    for (Case c : {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
-                   Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
-                   Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}}) {
+    for (Case c :
+         {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
+          Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
+          Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}}) {
         Outcome r = Tallowfort(std::string("--headless ") + c.args);
         EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
         EXPECT_NE(r.output.find(c.named), std::string::npos) << c.args << ": " << r.output;
@@ -140,7 +143,8 @@ TEST_F(AppTest, IdleBotLetsTheWavesThroughAndLosesMapOne) {
     Outcome r = Tallowfort("--headless --mute --autoplay idle --map 1 --data-dir " + Dir());
     ASSERT_EQ(r.status, 0) << r.output;
     std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
-    for (const char* field : {"\"result\":\"loss\"", "\"hearts\":0", "\"map\":1", "\"waves\":7", "\"stars\":0"})
+    for (const char* field :
+         {"\"result\":\"loss\"", "\"hearts\":0", "\"map\":1", "\"waves\":7", "\"stars\":0"})
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
 }
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/clip_library.h"
-#include "platform/core/json_fields.h"
 #include "platform/audio/pitch.h"
+#include "platform/core/json_fields.h"
 #include "platform/core/log.h"
 
 namespace tf {

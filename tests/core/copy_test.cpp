@@ -5,7 +5,7 @@ namespace {
 
 // A behaviour that points at a child of its own object, as a carrier points at its firecracker.
 class Holder : public ComponentT<Holder, Behaviour> {
-public:
+  public:
     Handle<GameObject> part;
     Handle<GameObject> outside;
     std::vector<Handle<GameObject>> list;

@@ -55,7 +55,8 @@ TEST_F(HierarchyTest, ReparentingKeepsWorldPose) {
 
 TEST_F(HierarchyTest, EulerReadBackIsWithinZeroTo360) {
     GameObject* o = world.CreateObject("o");
-    for (auto [set, want] : std::vector<std::pair<float, float>>{{-90, 270}, {450, 90}, {360, 0}, {-720, 0}, {0, 0}}) {
+    for (auto [set, want] :
+         std::vector<std::pair<float, float>>{{-90, 270}, {450, 90}, {360, 0}, {-720, 0}, {0, 0}}) {
         o->SetLocalRotation(set);
         EXPECT_NEAR(o->localEulerZ(), want, 1e-3) << set;
     }

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> g_events;
 
 class Recorder : public ComponentT<Recorder, Behaviour> {
-public:
+  public:
     std::string tag = "r";
     void Awake() override { g_events.push_back(tag + ":awake"); }
     void OnEnable() override { g_events.push_back(tag + ":enable"); }
@@ -23,7 +23,7 @@ public:
 };
 
 class LifecycleTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
 };
 
@@ -77,7 +77,8 @@ TEST_F(LifecycleTest, TicksFollowCreationOrderAndNewObjectsWaitAFrame) {
                                                   "b:start", "b:update"}));
     g_events.clear();
     Step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a:update", "spawner", "b:update", "late:start", "late:update"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a:update", "spawner", "b:update", "late:start", "late:update"}));
 }
 
 TEST_F(LifecycleTest, HandlesReadEmptyOnceDestroyed) {

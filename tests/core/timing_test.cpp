@@ -7,7 +7,7 @@ namespace {
 
 // Records the frame on which each step of a sequence resumed.
 class Seq : public ComponentT<Seq, Behaviour> {
-public:
+  public:
     std::vector<long long> marks;
     bool finished = false;
     long long Now() const { return gameObject()->world()->time().frameCount(); }
@@ -62,7 +62,7 @@ struct Sched : ComponentT<Sched, Behaviour> {
 };
 
 class TimingTest : public WorldTest {
-protected:
+  protected:
     Seq* seq = world.CreateObject("s")->AddComponent<Seq>();
 };
 
@@ -172,7 +172,7 @@ TEST_F(TimingTest, EndOfFrameWaitResumesTheSameFrame) {
 }
 
 class ScheduleTest : public WorldTest {
-protected:
+  protected:
     Sched* s = world.CreateObject("s")->AddComponent<Sched>();
 };
 
@@ -256,7 +256,8 @@ TEST(RandomTest, RangesAndSeededRepeat) {
 }
 
 TEST(MathTest, RoundHalfEven) {
-    for (auto [v, want] : std::vector<std::pair<double, double>>{{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {3.49, 3}})
+    for (auto [v, want] :
+         std::vector<std::pair<double, double>>{{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {3.49, 3}})
         EXPECT_EQ(RoundHalfEven(v), want) << v;
     EXPECT_DOUBLE_EQ(RoundHalfEven(1.125, 2), 1.12);
 }

@@ -10,10 +10,8 @@
 namespace tf::test {
 
 class WorldTest : public ::testing::Test {
-protected:
-    void Step(int frames = 1) {
-        StepWorld(world, frames);
-    }
+  protected:
+    void Step(int frames = 1) { StepWorld(world, frames); }
     World world;
 };
 

@@ -31,7 +31,7 @@ struct Button : ComponentT<Button, Behaviour> {
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_log.clear(); }
     GameObject* AddCamera(const std::string& name, float depth, Rect viewport, LayerMask mask, Vec3 pos) {
         GameObject* o = engine.world().CreateObject(name);

@@ -109,9 +109,7 @@ class LevelTest : public progress_testing::ProgressTest {
     LevelTest() { ResetLevelStatics(); }
     ~LevelTest() override { ResetLevelStatics(); }
 
-    void Step(int frames = 1) {
-        test::StepWorld(world, frames);
-    }
+    void Step(int frames = 1) { test::StepWorld(world, frames); }
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 
     // A controller over `maps` test maps with the seams recorded and the labels attached;

@@ -28,9 +28,7 @@ class PresentationTest : public ::testing::Test {
         log::ClearCaptured();
     }
 
-    void Step(int frames = 1) {
-        test::StepWorld(world, frames);
-    }
+    void Step(int frames = 1) { test::StepWorld(world, frames); }
 
     GameObject* Make(const std::string& name, Vec3 pos = {}) {
         GameObject* o = world.CreateObject(name);

@@ -28,9 +28,7 @@ class RoadTest : public ::testing::Test {
         log::ClearCaptured();
     }
 
-    void Step(int frames = 1) {
-        test::StepWorld(world, frames);
-    }
+    void Step(int frames = 1) { test::StepWorld(world, frames); }
 
     static const std::string& logText() { return log::Captured(); }
 

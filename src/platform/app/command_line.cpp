@@ -15,12 +15,13 @@ void CommandLine::AddFlag(std::string name, std::string help, std::function<void
 }
 
 void CommandLine::AddValue(std::string name, std::string valueName, std::string help, Apply apply) {
-    options_.push_back({std::move(name), std::move(valueName), std::move(help), Option::Kind::Value, std::move(apply)});
+    options_.push_back(
+        {std::move(name), std::move(valueName), std::move(help), Option::Kind::Value, std::move(apply)});
 }
 
 void CommandLine::AddOptionalValue(std::string name, std::string valueName, std::string help, Apply apply) {
-    options_.push_back(
-        {std::move(name), std::move(valueName), std::move(help), Option::Kind::OptionalValue, std::move(apply)});
+    options_.push_back({std::move(name), std::move(valueName), std::move(help), Option::Kind::OptionalValue,
+                        std::move(apply)});
 }
 
 std::string CommandLine::Parse(int argc, const char* const* argv) const {
@@ -48,7 +49,8 @@ std::string CommandLine::Parse(int argc, const char* const* argv) const {
                 }
                 break;
             case Option::Kind::OptionalValue:
-                if (!hasInlineValue && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) value = argv[++i];
+                if (!hasInlineValue && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                    value = argv[++i];
                 break;
         }
         if (std::string err = opt->apply(value); !err.empty()) return err;
@@ -70,14 +72,14 @@ std::string CommandLine::Help(const std::string& program) const {
     return out.str();
 }
 
-std::string CommandLine::ParseInt(const std::string& option, const std::string& text, long long min, long long max,
-                                  long long& out) {
+std::string CommandLine::ParseInt(const std::string& option, const std::string& text, long long min,
+                                  long long max, long long& out) {
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE || v < min || v > max)
-        return "bad value '" + text + "' for " + option + " (a whole number from " + std::to_string(min) + " to " +
-               std::to_string(max) + ")";
+        return "bad value '" + text + "' for " + option + " (a whole number from " + std::to_string(min) +
+               " to " + std::to_string(max) + ")";
     out = v;
     return "";
 }
@@ -97,16 +99,18 @@ std::string CommandLine::ParseSize(const std::string& option, const std::string&
 void AddEngineOptions(CommandLine& cl, EngineOptions& o) {
     cl.AddFlag("--help", "show this help and exit", [&o] { o.help = true; });
     cl.AddFlag("--version", "show the version and exit", [&o] { o.version = true; });
-    cl.AddFlag("--headless", "run without a window (as fast as the CPU allows)", [&o] { o.config.headless = true; });
+    cl.AddFlag("--headless", "run without a window (as fast as the CPU allows)",
+               [&o] { o.config.headless = true; });
     cl.AddValue("--frames", "N", "stop after N frames", [&o](const std::string& v) {
         return CommandLine::ParseInt("--frames", v, 0, 1000000000LL, o.frames);
     });
-    cl.AddValue("--seed", "S", "seed the random numbers so a run repeats exactly", [&o](const std::string& v) {
-        long long s = 0;
-        std::string err = CommandLine::ParseInt("--seed", v, 0, 9223372036854775807LL, s);
-        o.config.seed = static_cast<uint64_t>(s);
-        return err;
-    });
+    cl.AddValue("--seed", "S", "seed the random numbers so a run repeats exactly",
+                [&o](const std::string& v) {
+                    long long s = 0;
+                    std::string err = CommandLine::ParseInt("--seed", v, 0, 9223372036854775807LL, s);
+                    o.config.seed = static_cast<uint64_t>(s);
+                    return err;
+                });
     cl.AddValue("--data-dir", "DIR", "keep settings and the log in DIR", [&o](const std::string& v) {
         if (v.empty()) return std::string("bad value '' for --data-dir (a folder)");
         o.config.dataDir = v;
@@ -120,7 +124,8 @@ void AddEngineOptions(CommandLine& cl, EngineOptions& o) {
     cl.AddValue("--window", "WxH", "window (or off-screen frame) size in pixels", [&o](const std::string& v) {
         return CommandLine::ParseSize("--window", v, o.config.windowWidth, o.config.windowHeight);
     });
-    cl.AddFlag("--fullscreen", "start in fullscreen (F11 or Alt+Enter toggles)", [&o] { o.config.fullscreen = true; });
+    cl.AddFlag("--fullscreen", "start in fullscreen (F11 or Alt+Enter toggles)",
+               [&o] { o.config.fullscreen = true; });
     cl.AddFlag("--mute", "no sound", [&o] { o.config.mute = true; });
 }
 

@@ -11,7 +11,7 @@
 namespace tf {
 
 class CommandLine {
-public:
+  public:
     // `apply` gets the option's value (empty for flags) and returns an error text or "".
     using Apply = std::function<std::string(const std::string& value)>;
     void AddFlag(std::string name, std::string help, std::function<void()> apply);
@@ -24,11 +24,11 @@ public:
     std::string Help(const std::string& program) const;
 
     // Parsers for option values; they return "" or an error naming the option and value.
-    static std::string ParseInt(const std::string& option, const std::string& text, long long min, long long max,
-                                long long& out);
+    static std::string ParseInt(const std::string& option, const std::string& text, long long min,
+                                long long max, long long& out);
     static std::string ParseSize(const std::string& option, const std::string& text, int& w, int& h);
 
-private:
+  private:
     struct Option {
         std::string name, valueName, help;
         enum class Kind { Flag, Value, OptionalValue } kind;

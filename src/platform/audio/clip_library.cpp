@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/json_fields.h"
 #include "platform/audio/synth.h"
+#include "platform/core/json_fields.h"
 #include "platform/core/log.h"
 
 namespace tf {

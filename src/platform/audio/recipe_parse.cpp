@@ -2,9 +2,9 @@
 // are all errors naming the field.
 #include <nlohmann/json.hpp>
 
-#include "platform/core/json_fields.h"
 #include "platform/audio/pitch.h"
 #include "platform/audio/synth_recipe.h"
+#include "platform/core/json_fields.h"
 
 namespace tf {
 

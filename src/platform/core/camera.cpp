@@ -11,7 +11,9 @@ std::vector<Camera*>& Registry() {
     static std::vector<Camera*> cams;
     return cams;
 }
-void Unregister(Camera* c) { std::erase(Registry(), c); }
+void Unregister(Camera* c) {
+    std::erase(Registry(), c);
+}
 
 struct PixelRect {
     float x, y, w, h;
@@ -26,7 +28,9 @@ void Camera::OnLiveChanged(bool live) {
     if (live) Registry().push_back(this);
 }
 
-Camera::~Camera() { Unregister(this); }
+Camera::~Camera() {
+    Unregister(this);
+}
 
 std::vector<Camera*> Camera::LiveCameras() {
     std::vector<Camera*> out = Registry();
@@ -41,7 +45,9 @@ float Camera::aspect() const {
     return p.h > 0 ? p.w / p.h : 1.0f;
 }
 
-Vec2 Camera::HalfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+Vec2 Camera::HalfExtents() const {
+    return {orthographicSize * aspect(), orthographicSize};
+}
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     PixelRect p = Pixels(viewport);

@@ -20,7 +20,7 @@ struct Rect {
 };
 
 class Camera : public ComponentT<Camera> {
-public:
+  public:
     // Half the visible height in world units.
     float orthographicSize = 2.4f;
     // Part of the screen this camera draws into, in 0..1 of the screen.

@@ -12,7 +12,9 @@ void Component::SetEnabled(bool on) {
     if (owner_ && owner_->world()) owner_->RefreshActivation();
 }
 
-bool Component::IsActiveAndEnabled() const { return live_; }
+bool Component::IsActiveAndEnabled() const {
+    return live_;
+}
 
 // A copy starts its own life: it is woken, started and registered afresh.
 Behaviour::Behaviour(const Behaviour& o) : Component(o), methods_(o.methods_) {}
@@ -36,13 +38,17 @@ Coroutine Behaviour::StartCoroutine(Task task) {
     return w->StartSequence(*this, std::move(task));
 }
 
-void Behaviour::StopCoroutine(Coroutine& c) { c.Stop(); }
+void Behaviour::StopCoroutine(Coroutine& c) {
+    c.Stop();
+}
 
 void Behaviour::StopAllCoroutines() {
     if (World* w = WorldOf(*this)) w->StopSequencesOf(*this);
 }
 
-bool Behaviour::HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+bool Behaviour::HasMethod(const std::string& name) const {
+    return methods_.count(name) != 0;
+}
 
 bool Behaviour::CallMethod(const std::string& name) {
     auto it = methods_.find(name);

@@ -16,7 +16,7 @@ class Collider2D;
 class Engine;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     ~Component() override = default;
@@ -33,7 +33,7 @@ public:
     // A copy of this component of the same dynamic type (a member-wise copy).
     virtual std::shared_ptr<Component> CloneComponent() const = 0;
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_ = nullptr;  // the owner holds the component, so this never dangles
     bool enabled_ = true;
@@ -43,7 +43,7 @@ private:
 // Gives every component type its copy operation.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
-public:
+  public:
     using Base::Base;
     std::shared_ptr<Component> CloneComponent() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
@@ -51,16 +51,16 @@ public:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& o);
     ~Behaviour() override;
 
     // Lifecycle, in the order the engine calls them.
-    virtual void Awake() {}      // creation: when first active (at creation or first activation)
+    virtual void Awake() {}  // creation: when first active (at creation or first activation)
     virtual void OnEnable() {}
-    virtual void Start() {}      // once, before the first Update
-    virtual void Update() {}     // every frame while active and enabled, also at time scale 0
+    virtual void Start() {}   // once, before the first Update
+    virtual void Update() {}  // every frame while active and enabled, also at time scale 0
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -99,7 +99,7 @@ public:
 
     bool started() const { return started_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     std::map<std::string, std::function<void(Behaviour&)>> methods_;

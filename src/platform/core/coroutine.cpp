@@ -23,7 +23,9 @@ void Task::await_resume() {
     if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
 }
 
-SequenceRunner::~SequenceRunner() { Stop(); }
+SequenceRunner::~SequenceRunner() {
+    Stop();
+}
 
 void SequenceRunner::Stop() {
     if (executing_) {
@@ -64,9 +66,15 @@ WaitAwaiter Make(WaitCondition::Kind kind, double seconds) {
 }
 }  // namespace
 
-WaitAwaiter NextFrame() { return Make(WaitCondition::Kind::NextFrame, 0); }
-WaitAwaiter WaitSeconds(float seconds) { return Make(WaitCondition::Kind::GameSeconds, seconds); }
-WaitAwaiter WaitRealSeconds(float seconds) { return Make(WaitCondition::Kind::RealSeconds, seconds); }
+WaitAwaiter NextFrame() {
+    return Make(WaitCondition::Kind::NextFrame, 0);
+}
+WaitAwaiter WaitSeconds(float seconds) {
+    return Make(WaitCondition::Kind::GameSeconds, seconds);
+}
+WaitAwaiter WaitRealSeconds(float seconds) {
+    return Make(WaitCondition::Kind::RealSeconds, seconds);
+}
 WaitAwaiter WaitForEndOfFrame() {
     WaitAwaiter a = Make(WaitCondition::Kind::EndOfFrame, 0);
     a.cond.afterFrame -= 1;  // this very frame, once it has been drawn

@@ -26,13 +26,13 @@ class SequenceRunner;
 struct WaitCondition {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until };
     Kind kind = Kind::NextFrame;
-    double until = 0;           // clock value to reach (GameSeconds / RealSeconds)
-    long long afterFrame = 0;   // never resume on or before this frame (at least one frame)
+    double until = 0;          // clock value to reach (GameSeconds / RealSeconds)
+    long long afterFrame = 0;  // never resume on or before this frame (at least one frame)
     std::function<bool()> predicate;
 };
 
 class Task {
-public:
+  public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         SequenceRunner* runner = nullptr;
@@ -74,7 +74,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume();
 
-private:
+  private:
     void Destroy() {
         if (h_) h_.destroy();
         h_ = {};
@@ -84,7 +84,7 @@ private:
 
 // A running sequence: owns the root coroutine and knows what it waits for.
 class SequenceRunner {
-public:
+  public:
     explicit SequenceRunner(Task::Handle root) : root_(root) {}
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner&) = delete;
@@ -102,7 +102,7 @@ public:
     void MarkFinished() { finished_ = true; }
     Task::Handle root() const { return root_; }
 
-private:
+  private:
     Task::Handle root_;
     std::coroutine_handle<> resumeAt_;
     WaitCondition wait_;
@@ -114,7 +114,7 @@ private:
 
 // A handle to a started sequence; empty once it has ended or been stopped.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(std::weak_ptr<SequenceRunner> r) : runner_(std::move(r)) {}
     bool running() const {
@@ -127,7 +127,7 @@ public:
         runner_.reset();
     }
 
-private:
+  private:
     std::weak_ptr<SequenceRunner> runner_;
 };
 
@@ -140,9 +140,9 @@ struct WaitAwaiter {
 };
 
 WaitAwaiter NextFrame();
-WaitAwaiter WaitSeconds(float seconds);      // game time
-WaitAwaiter WaitRealSeconds(float seconds);  // real time, also while paused
-WaitAwaiter WaitForEndOfFrame();             // after this frame has been drawn
+WaitAwaiter WaitSeconds(float seconds);                  // game time
+WaitAwaiter WaitRealSeconds(float seconds);              // real time, also while paused
+WaitAwaiter WaitForEndOfFrame();                         // after this frame has been drawn
 WaitAwaiter WaitUntil(std::function<bool()> predicate);  // checked once a frame
 
 }  // namespace tf

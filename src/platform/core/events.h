@@ -8,18 +8,18 @@ namespace tf {
 
 struct PlatformEvent {
     enum class Type {
-        PointerDown,   // primary pointer (mouse button 1 or the first finger)
+        PointerDown,  // primary pointer (mouse button 1 or the first finger)
         PointerMove,
         PointerUp,
-        TouchDown,     // every finger, with its id
+        TouchDown,  // every finger, with its id
         TouchMove,
         TouchUp,
         TouchCancel,
-        BackDown,      // Escape on desktop, the back key on Android
+        BackDown,  // Escape on desktop, the back key on Android
         BackUp,
-        Key,           // another key went down; `key` holds its name ("Space", "P", "F11"...)
-        Wheel,         // mouse wheel; `wheel` is the scroll amount (positive: up)
-        AppPause,      // to the background
+        Key,       // another key went down; `key` holds its name ("Space", "P", "F11"...)
+        Wheel,     // mouse wheel; `wheel` is the scroll amount (positive: up)
+        AppPause,  // to the background
         AppResume,
         FocusLost,
         FocusGained,

@@ -13,7 +13,9 @@ Vec2 Rotate(Vec2 v, float deg) {
     float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -133,16 +135,25 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vec2 v = Rotate({p.x - localPos_.x, p.y - localPos_.y}, -localRot_);
-    return {SafeDiv(v.x, localScale_.x), SafeDiv(v.y, localScale_.y), SafeDiv(p.z - localPos_.z, localScale_.z)};
+    return {SafeDiv(v.x, localScale_.x), SafeDiv(v.y, localScale_.y),
+            SafeDiv(p.z - localPos_.z, localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPos_) : localPos_; }
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->TransformPoint(localPos_) : localPos_;
+}
 
-void GameObject::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+void GameObject::SetPosition(Vec3 world) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRot_ : localRot_; }
+float GameObject::rotation() const {
+    return parent_ ? parent_->rotation() + localRot_ : localRot_;
+}
 
-void GameObject::SetRotation(float worldDeg) { SetLocalRotation(parent_ ? worldDeg - parent_->rotation() : worldDeg); }
+void GameObject::SetRotation(float worldDeg) {
+    SetLocalRotation(parent_ ? worldDeg - parent_->rotation() : worldDeg);
+}
 
 Vec3 GameObject::lossyScale() const {
     if (!parent_) return localScale_;
@@ -150,8 +161,12 @@ Vec3 GameObject::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vec2 GameObject::right() const { return Rotate({1, 0}, rotation()); }
-Vec2 GameObject::up() const { return Rotate({0, 1}, rotation()); }
+Vec2 GameObject::right() const {
+    return Rotate({1, 0}, rotation());
+}
+Vec2 GameObject::up() const {
+    return Rotate({0, 1}, rotation());
+}
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
@@ -160,7 +175,8 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     std::shared_ptr<Component> keep = *it;
     keep->SetEnabled(false);
@@ -173,7 +189,8 @@ void GameObject::RemoveComponent(Component* c) {
 bool GameObject::SendMessage(const std::string& method) {
     bool any = false;
     for (auto& c : std::vector<std::shared_ptr<Component>>(components_))
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled()) any |= b->CallMethod(method);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled())
+            any |= b->CallMethod(method);
     return any;
 }
 

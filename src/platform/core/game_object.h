@@ -15,7 +15,7 @@ namespace tf {
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
@@ -129,7 +129,7 @@ public:
 
     World* world() const { return world_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     void Attach(std::shared_ptr<Component> c);

@@ -12,7 +12,7 @@ namespace tf {
 
 // Base of everything that lives in the scene graph (objects and their components).
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object();
     virtual ~Object() = default;
     Object(const Object& other);
@@ -20,14 +20,14 @@ public:
     // Creation order; the tie-break for every ordering the engine promises.
     uint64_t Serial() const { return serial_; }
 
-private:
+  private:
     uint64_t serial_;
 };
 
 // While a hierarchy is being copied, handles copied along with its components are
 // recorded so they can be pointed at the copy's own objects afterwards.
 class CloneContext {
-public:
+  public:
     struct Fixup {
         const Object* source;
         std::function<void(const std::shared_ptr<Object>&)> assign;
@@ -43,14 +43,14 @@ public:
     CloneContext(const CloneContext&) = delete;
     CloneContext& operator=(const CloneContext&) = delete;
 
-private:
+  private:
     std::vector<Fixup> fixups_;
     CloneContext* previous_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) { Reset(p); }
@@ -83,7 +83,7 @@ public:
     }
     const std::weak_ptr<T>& Weak() const { return ptr_; }
 
-private:
+  private:
     void RecordForClone() {
         CloneContext* ctx = CloneContext::Active();
         auto s = ptr_.lock();

@@ -26,6 +26,8 @@ void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) names_[layer] = std::move(name);
 }
 
-LayerMask Layers::Mask(const std::string& name) const { return Bit(NameToLayer(name)); }
+LayerMask Layers::Mask(const std::string& name) const {
+    return Bit(NameToLayer(name));
+}
 
 }  // namespace tf

@@ -11,15 +11,15 @@ using LayerMask = uint32_t;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
 
 class Layers {
-public:
+  public:
     Layers();
     int NameToLayer(const std::string& name) const;  // -1 if unknown
     const std::string& LayerToName(int layer) const;
     void SetName(int layer, std::string name);
-    LayerMask Mask(const std::string& name) const;   // 0 if unknown
+    LayerMask Mask(const std::string& name) const;  // 0 if unknown
     static LayerMask Bit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
 
-private:
+  private:
     std::array<std::string, 32> names_;
 };
 

@@ -27,9 +27,15 @@ void Write(const char* level, const std::string& line) {
 }
 }  // namespace
 
-void Info(const std::string& line) { Write("", line); }
-void Warning(const std::string& line) { Write("warning: ", line); }
-void Error(const std::string& line) { Write("error: ", line); }
+void Info(const std::string& line) {
+    Write("", line);
+}
+void Warning(const std::string& line) {
+    Write("warning: ", line);
+}
+void Error(const std::string& line) {
+    Write("error: ", line);
+}
 
 void SetFile(const std::string& path) {
     Sink& s = sink();
@@ -41,9 +47,17 @@ void SetFile(const std::string& path) {
         Warning("cannot write the log file " + path);
     }
 }
-void CaptureForTests(bool on) { sink().capture = on; }
-const std::string& Captured() { return sink().captured; }
-void ClearCaptured() { sink().captured.clear(); }
-void SetQuiet(bool quiet) { sink().quiet = quiet; }
+void CaptureForTests(bool on) {
+    sink().capture = on;
+}
+const std::string& Captured() {
+    return sink().captured;
+}
+void ClearCaptured() {
+    sink().captured.clear();
+}
+void SetQuiet(bool quiet) {
+    sink().quiet = quiet;
+}
 
 }  // namespace tf::log

@@ -7,7 +7,7 @@
 namespace tf {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x7a11) : gen_(seed) {}
     void Seed(uint64_t seed) { gen_.seed(seed); }
     // Uniform in [a, b); an empty range returns a.
@@ -26,7 +26,7 @@ public:
     }
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

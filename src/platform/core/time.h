@@ -5,7 +5,7 @@
 namespace tf {
 
 class GameTime {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // Clocks are sums of frame times; a wait of exactly N frames must not miss by a rounding.
     static constexpr double kEpsilon = 1e-7;
@@ -15,7 +15,7 @@ public:
 
     float deltaTime() const { return static_cast<float>(deltaTime_); }          // scaled
     float unscaledDeltaTime() const { return static_cast<float>(realDelta_); }  // real
-    double time() const { return gameClock_; }                                   // scaled, since launch
+    double time() const { return gameClock_; }                                  // scaled, since launch
     double realtimeSinceStartup() const { return realClock_; }
     long long frameCount() const { return frame_; }
 
@@ -28,7 +28,7 @@ public:
         gameClock_ += deltaTime_;
     }
 
-private:
+  private:
     float timeScale_ = 1;
     double deltaTime_ = 0;
     double realDelta_ = 0;

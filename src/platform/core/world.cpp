@@ -11,11 +11,19 @@ namespace {
 World* g_current = nullptr;
 }
 
-World& CurrentWorld() { return *g_current; }
-World* CurrentWorldOrNull() { return g_current; }
-void SetCurrentWorld(World* w) { g_current = w; }
+World& CurrentWorld() {
+    return *g_current;
+}
+World* CurrentWorldOrNull() {
+    return g_current;
+}
+void SetCurrentWorld(World* w) {
+    g_current = w;
+}
 
-World::World() { g_current = this; }
+World::World() {
+    g_current = this;
+}
 
 World::~World() {
     Clear();
@@ -148,7 +156,8 @@ GameObject* FindActive(const std::vector<std::shared_ptr<GameObject>>& list, con
     return nullptr;
 }
 template <class Fn>
-void CollectActive(const std::vector<std::shared_ptr<GameObject>>& list, const Fn& match, std::vector<GameObject*>& out) {
+void CollectActive(const std::vector<std::shared_ptr<GameObject>>& list, const Fn& match,
+                   std::vector<GameObject*>& out) {
     for (auto& o : list) {
         if (!o->activeInHierarchy()) continue;
         if (!o->destroyed() && match(*o)) out.push_back(o.get());
@@ -167,7 +176,8 @@ GameObject* World::FindWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    CollectActive(roots_, [&](const GameObject& o) { return o.tag() == tag; }, out);
+    CollectActive(
+        roots_, [&](const GameObject& o) { return o.tag() == tag; }, out);
     return out;
 }
 
@@ -178,7 +188,9 @@ void World::RegisterTemplate(const std::string& name, std::function<void(GameObj
     templates_.erase(name);
 }
 
-bool World::HasTemplate(const std::string& name) const { return templateBuilders_.count(name) != 0; }
+bool World::HasTemplate(const std::string& name) const {
+    return templateBuilders_.count(name) != 0;
+}
 
 const GameObject* World::Template(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
@@ -251,8 +263,9 @@ void World::BroadcastApplicationFocus(bool focused) {
 }
 
 void World::CompactBehaviours() {
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](const auto& w) { return w.expired(); }),
-                      behaviours_.end());
+    behaviours_.erase(
+        std::remove_if(behaviours_.begin(), behaviours_.end(), [](const auto& w) { return w.expired(); }),
+        behaviours_.end());
 }
 
 void World::EndFrame() {
@@ -306,8 +319,8 @@ void World::StopSequencesOf(const Behaviour& owner) {
 }
 
 size_t World::runningSequences() const {
-    return static_cast<size_t>(
-        std::count_if(sequences_.begin(), sequences_.end(), [](const Sequence& s) { return !s.runner->finished(); }));
+    return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(),
+                                             [](const Sequence& s) { return !s.runner->finished(); }));
 }
 
 void World::ResumePhase(bool endOfFrame) {
@@ -325,10 +338,17 @@ void World::ResumePhase(bool endOfFrame) {
         if ((c.kind == K::EndOfFrame) != endOfFrame || frame <= c.afterFrame) continue;
         bool ready = true;
         switch (c.kind) {
-            case K::GameSeconds: ready = time_.timeScale() > 0 && time_.time() + GameTime::kEpsilon >= c.until; break;
-            case K::RealSeconds: ready = time_.realtimeSinceStartup() + GameTime::kEpsilon >= c.until; break;
-            case K::Until: ready = c.predicate && c.predicate(); break;
-            default: break;
+            case K::GameSeconds:
+                ready = time_.timeScale() > 0 && time_.time() + GameTime::kEpsilon >= c.until;
+                break;
+            case K::RealSeconds:
+                ready = time_.realtimeSinceStartup() + GameTime::kEpsilon >= c.until;
+                break;
+            case K::Until:
+                ready = c.predicate && c.predicate();
+                break;
+            default:
+                break;
         }
         if (!ready) continue;
         s.runner->Resume();
@@ -336,18 +356,28 @@ void World::ResumePhase(bool endOfFrame) {
     }
 }
 
-void World::ResumeSequences() { ResumePhase(false); }
-void World::ResumeEndOfFrame() { ResumePhase(true); }
+void World::ResumeSequences() {
+    ResumePhase(false);
+}
+void World::ResumeEndOfFrame() {
+    ResumePhase(true);
+}
 
 // --- Scheduled calls ------------------------------------------------------------------------
 
 void World::Schedule(Behaviour& owner, const std::string& method, float delay, float period, bool repeating) {
     if (!owner.HasMethod(method)) {
-        log::Error("cannot schedule \"" + method + "\" on " + owner.gameObject()->name() + ": no such method");
+        log::Error("cannot schedule \"" + method + "\" on " + owner.gameObject()->name() +
+                   ": no such method");
         return;
     }
-    Scheduled s{std::static_pointer_cast<Behaviour>(owner.shared_from_this()), &owner, method,
-                time_.time() + delay, period, time_.frameCount(), repeating};
+    Scheduled s{std::static_pointer_cast<Behaviour>(owner.shared_from_this()),
+                &owner,
+                method,
+                time_.time() + delay,
+                period,
+                time_.frameCount(),
+                repeating};
     if (repeating && delay <= 0) {
         s.due = time_.time() + period;
         scheduled_.emplace(scheduleOrder_++, s);

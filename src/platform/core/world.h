@@ -18,7 +18,7 @@
 namespace tf {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -96,7 +96,7 @@ public:
     size_t pendingScheduledCalls() const { return scheduled_.size(); }
     size_t runningSequences() const;
 
-private:
+  private:
     friend class GameObject;
     struct Sequence {
         std::weak_ptr<Behaviour> owner;

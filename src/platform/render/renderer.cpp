@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
-#include "platform/core/camera.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sdl_draw_target.h"

@@ -8,7 +8,7 @@
 namespace tf {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore();
 
     virtual int GetInt(const std::string& key, int def = 0) const = 0;

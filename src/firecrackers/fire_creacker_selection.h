@@ -1,0 +1,60 @@
+// The input side of a placed firecracker, a behaviour beside its ParentFireCreacker: a tap
+// selects it (range ring shown, the action menu refilled at once and every 0.4 s of game time);
+// while selected, each new press is read on its tick: the menu's buttons sell, upgrade, fire the
+// hellfire or change the target mode, a press elsewhere deselects it and, on empty ground or an
+// item pedestal, closes the menu. Sell, upgrade and hellfire are ignored while the menu slides in.
+//
+// A firecracker that has just been placed counts as selected until its first click.
+#pragma once
+
+#include <string>
+
+#include "firecrackers/menu_button_parameter.h"
+#include "firecrackers/parent_fire_creacker.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/handle.h"
+#include "platform/render/text_renderer.h"
+
+namespace tf {
+
+class FireCreackerSelection : public ComponentT<FireCreackerSelection, Behaviour> {
+  public:
+    static constexpr float kRefreshSeconds = 0.4f;
+
+    Coroutine cor_UpdateParameter;  // the running menu refresh
+
+    void Awake() override;
+    void Update() override { ChooseFeature(); }
+    // The tap on the firecracker's own collider.
+    void OnPointerDown() override;
+
+    // Selects as a tap does, without the tap's guards (the tutorial's steps).
+    void ClickTutorial();
+    void StopUpdateParameter();
+    void StopParameterUpdateTutorial();
+    // The menu clicks of this tick.
+    void ChooseFeature();
+
+    // --- Menu actions.
+    void SellFireCreaker();
+    void UpgreadeFireCeraker();
+    void ChoseHellFire();
+    void ChoseTargetNearest();
+    void ChoseTargetStrongest();
+    void ChoseTargetWeakest();
+    void PateColorTarget(const Handle<TextRenderer>& textColor) const;
+
+  private:
+    void Select();
+    Task UpdateParameter();
+    void MenuButton(GameObject& hit);
+    void FieldClick(Vec2 screenPoint);
+    void ChoseTarget(const char* mode, ParentFireCreacker::Clip ParentFireCreacker::*clip,
+                     Handle<TextRenderer> MenuButtonParameter::*text);
+    void CloseMenu();
+
+    Handle<ParentFireCreacker> fc_;
+};
+
+}  // namespace tf

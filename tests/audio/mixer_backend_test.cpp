@@ -7,6 +7,7 @@
 
 #include "audio_test_util.h"
 #include "platform/core/log.h"
+#include "support/captured_log.h"
 
 namespace tf::testing {
 namespace {
@@ -43,15 +44,7 @@ std::string PlayScene(bool mute) {
 
 class MixerBackendTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        log::SetQuiet(true);
-        log::CaptureForTests(true);
-        log::ClearCaptured();
-    }
-    void TearDown() override {
-        log::CaptureForTests(false);
-        log::SetQuiet(false);
-    }
+    test::CapturedLog capturedLog;
 };
 
 TEST_F(MixerBackendTest, RealMixerKeepsTheSameStateAsSilence) {

@@ -9,6 +9,7 @@
 #include "platform/audio/pitch.h"
 #include "platform/core/json_fields.h"
 #include "platform/core/log.h"
+#include "support/captured_log.h"
 
 namespace tf {
 namespace {
@@ -19,15 +20,7 @@ std::string Fixture(const char* name) {
 
 class QuietLog : public ::testing::Test {
   protected:
-    void SetUp() override {
-        log::SetQuiet(true);
-        log::CaptureForTests(true);
-        log::ClearCaptured();
-    }
-    void TearDown() override {
-        log::CaptureForTests(false);
-        log::SetQuiet(false);
-    }
+    test::CapturedLog capturedLog;
 };
 
 using RecipeFileTest = QuietLog;

@@ -29,12 +29,12 @@ tf::EngineConfig Quiet() {
 
 // Parallel roads 30 units long, 1.5 apart, so that enemies on neighbouring roads do not touch.
 tf::RoadSetSpec ParallelRoads() {
-    tf::RoadSetSpec spec;
+    tf::RoadSetSpec layout;
     for (int r = 0; r < kRoads; ++r) {
         const float y = 1.5f * static_cast<float>(r);
-        spec.roads.push_back({{{-15, y, 0}, {0, y + 0.3f, 0}, {15, y, 0}}, false, -1});
+        layout.roads.push_back({{{-15, y, 0}, {0, y + 0.3f, 0}, {15, y, 0}}, false, -1});
     }
-    return spec;
+    return layout;
 }
 
 // The bonus map playing one wave of 500 enemies, each on a road of its own drawing, started

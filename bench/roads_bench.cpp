@@ -13,8 +13,8 @@ namespace {
 // Three winding roads of about 27 units each (some 3,500 positions per curve) across a field of
 // about 11 x 6 units: a busy map.
 tf::RoadSetSpec ThreeRoadMap() {
-    tf::RoadSetSpec spec;
-    spec.roads = {
+    tf::RoadSetSpec layout;
+    layout.roads = {
         {{{-5.6f, 2.6f},
           {-3.5f, 2.4f},
           {-2.5f, 0.2f},
@@ -49,16 +49,16 @@ tf::RoadSetSpec ThreeRoadMap() {
           {-1, -2.8f},
           {-4, -3.2f}}},
     };
-    return spec;
+    return layout;
 }
 
 // One whole level start: the road-set object made from data, then its first tick.
 void BM_RoadSetLevelStart(benchmark::State& state) {
-    const tf::RoadSetSpec spec = ThreeRoadMap();
+    const tf::RoadSetSpec layout = ThreeRoadMap();
     double positions = 0;
     for (auto _ : state) {
         tf::World world;
-        tf::BuildRoadSet(world, nullptr, spec, false);
+        tf::BuildRoadSet(world, nullptr, layout, false);
         world.BeginFrame(tf::GameTime::kFrameSeconds);
         world.RunStartsAndUpdates();
         positions = 0;

@@ -18,24 +18,24 @@ struct SharedLooks {
 
 EnemySpec KindAt(const nlohmann::json& value, const std::string& path, const SharedLooks& shared) {
     FieldReader fields(value, path);
-    EnemySpec spec;
-    spec.name = StringField(fields, "name", "");
-    spec.look = StringField(fields, "look", "");
-    spec.heart = static_cast<float>(fields.RequiredNumber("heart", 1, 1e9));
-    spec.speedMove = static_cast<float>(fields.RequiredNumber("speedMove", 0.1, 100));
-    spec.speedRotation = static_cast<float>(fields.Number("speedRotation", spec.speedRotation, 0, 100));
-    spec.timeWaiteBoat = static_cast<float>(fields.Number("timeWaiteBoat", spec.timeWaiteBoat, 0, 60));
-    spec.getMoney = IntField(fields, "getMoney", spec.getMoney, 0, 1000000);
-    spec.timeBurn = static_cast<float>(fields.Number("timeBurn", spec.timeBurn, 0, 600));
-    spec.radius = static_cast<float>(fields.Number("radius", spec.radius, 0.02, 2));
-    spec.isBoat = BoolField(fields, "isBoat", false);
+    EnemySpec layout;
+    layout.name = StringField(fields, "name", "");
+    layout.look = StringField(fields, "look", "");
+    layout.heart = static_cast<float>(fields.RequiredNumber("heart", 1, 1e9));
+    layout.speedMove = static_cast<float>(fields.RequiredNumber("speedMove", 0.1, 100));
+    layout.speedRotation = static_cast<float>(fields.Number("speedRotation", layout.speedRotation, 0, 100));
+    layout.timeWaiteBoat = static_cast<float>(fields.Number("timeWaiteBoat", layout.timeWaiteBoat, 0, 60));
+    layout.getMoney = IntField(fields, "getMoney", layout.getMoney, 0, 1000000);
+    layout.timeBurn = static_cast<float>(fields.Number("timeBurn", layout.timeBurn, 0, 600));
+    layout.radius = static_cast<float>(fields.Number("radius", layout.radius, 0.02, 2));
+    layout.isBoat = BoolField(fields, "isBoat", false);
     if (const nlohmann::json* shadow = fields.Find("posShadow"))
-        spec.posShadow = Vec3(PointAt(*shadow, fields.PathOf("posShadow"), 2));
+        layout.posShadow = Vec3(PointAt(*shadow, fields.PathOf("posShadow"), 2));
     fields.RejectUnknownKeys();
-    spec.healthBarLook = shared.healthBarLook;
-    spec.shadowLook = shared.shadowLook;
-    spec.healthBarOffset = shared.healthBarOffset;
-    return spec;
+    layout.healthBarLook = shared.healthBarLook;
+    layout.shadowLook = shared.shadowLook;
+    layout.healthBarOffset = shared.healthBarOffset;
+    return layout;
 }
 
 bool IsArtName(const std::string& name) {
@@ -57,23 +57,23 @@ void CheckKinds(const EnemyData& data, const SharedLooks& shared, std::vector<st
     std::set<std::string> names;
     bool boatSeen = false;
     for (size_t k = 0; k < data.kinds.size(); ++k) {
-        const EnemySpec& spec = data.kinds[k];
+        const EnemySpec& layout = data.kinds[k];
         const std::string path = IndexPath("kinds", k);
-        for (const std::string& p : EnemySpecProblems(spec)) out.push_back(path + ": " + p);
-        if (!spec.name.empty() && !names.insert(spec.name).second)
-            out.push_back(path + ".name: \"" + spec.name + "\" names an earlier kind too");
-        CheckLook(spec.look, path + ".look", out);
-        if (boatSeen && !spec.isBoat)
+        for (const std::string& p : EnemySpecProblems(layout)) out.push_back(path + ": " + p);
+        if (!layout.name.empty() && !names.insert(layout.name).second)
+            out.push_back(path + ".name: \"" + layout.name + "\" names an earlier kind too");
+        CheckLook(layout.look, path + ".look", out);
+        if (boatSeen && !layout.isBoat)
             out.push_back(path +
                           ".isBoat: a land kind after a boat; the land kinds come first, numbered from 1");
-        boatSeen = boatSeen || spec.isBoat;
+        boatSeen = boatSeen || layout.isBoat;
     }
 }
 
 std::vector<std::string> NamesWhere(const std::vector<EnemySpec>& kinds, bool boats) {
     std::vector<std::string> out;
-    for (const EnemySpec& spec : kinds)
-        if (spec.isBoat == boats) out.push_back(spec.name);
+    for (const EnemySpec& layout : kinds)
+        if (layout.isBoat == boats) out.push_back(layout.name);
     return out;
 }
 
@@ -118,8 +118,8 @@ EnemyData ReadEnemiesFile(const std::string& file) {
 }
 
 void RegisterEnemies(World& world, const EnemyData& data) {
-    for (const EnemySpec& spec : data.kinds)
-        if (!world.HasTemplate(spec.name)) RegisterEnemyTemplate(world, spec);
+    for (const EnemySpec& layout : data.kinds)
+        if (!world.HasTemplate(layout.name)) RegisterEnemyTemplate(world, layout);
 }
 
 }  // namespace tf

@@ -63,33 +63,33 @@ bool Finite(float v) {
     return std::isfinite(v);
 }
 
-void Build(World& world, GameObject& root, const EnemySpec& spec) {
+void Build(World& world, GameObject& root, const EnemySpec& layout) {
     root.SetLayer(kEnemyLayer);
     root.SetTag(kEnemyTag);
     auto* body = root.AddComponent<SpriteRenderer>();
-    body->picture = PictureLibrary::Shared().Get(spec.look);
+    body->picture = PictureLibrary::Shared().Get(layout.look);
     body->sortingOrder = kBodyOrder;
-    root.AddComponent<CircleCollider2D>()->radius = spec.radius;
+    root.AddComponent<CircleCollider2D>()->radius = layout.radius;
 
-    GameObject* bar = CreateSpriteObject(world, "Heart", &root, spec.healthBarLook, kBarOrder);
-    bar->SetLocalPosition(spec.healthBarOffset);
+    GameObject* bar = CreateSpriteObject(world, "Heart", &root, layout.healthBarLook, kBarOrder);
+    bar->SetLocalPosition(layout.healthBarOffset);
     bar->SetActive(false);
-    GameObject* shadow = CreateSpriteObject(world, "Shadow", &root, spec.shadowLook, kShadowOrder);
-    shadow->SetLocalPosition(-spec.posShadow);
+    GameObject* shadow = CreateSpriteObject(world, "Shadow", &root, layout.shadowLook, kShadowOrder);
+    shadow->SetLocalPosition(-layout.posShadow);
 
     auto* enemy = root.AddComponent<Enemy>();
-    enemy->speedMove = spec.speedMove;
-    enemy->speedRotation = spec.speedRotation;
-    enemy->timeWaiteBoat = spec.timeWaiteBoat;
-    enemy->heart = spec.heart;
-    enemy->isBoat = spec.isBoat;
-    enemy->getMoney = spec.getMoney;
-    enemy->timeBurn = spec.timeBurn;
-    enemy->posShadow = spec.posShadow;
+    enemy->speedMove = layout.speedMove;
+    enemy->speedRotation = layout.speedRotation;
+    enemy->timeWaiteBoat = layout.timeWaiteBoat;
+    enemy->heart = layout.heart;
+    enemy->isBoat = layout.isBoat;
+    enemy->getMoney = layout.getMoney;
+    enemy->timeBurn = layout.timeBurn;
+    enemy->posShadow = layout.posShadow;
     enemy->heartObject = bar;
     enemy->objectShadow = shadow;
-    enemy->clipEnemyDie = GameClips::Current().List(spec.clipEnemyDie);
-    for (int i = 0; i < spec.straightEffects; ++i)
+    enemy->clipEnemyDie = GameClips::Current().List(layout.clipEnemyDie);
+    for (int i = 0; i < layout.straightEffects; ++i)
         enemy->efxCartrigdedStraight.push_back(
             AddEffect(world, root, "EfxStraight" + std::to_string(i), kBulletHit));
     enemy->efxCartrigdedRocket = AddEffect(world, root, "EfxRocket", kRocketHit);
@@ -100,34 +100,35 @@ void Build(World& world, GameObject& root, const EnemySpec& spec) {
 
 }  // namespace
 
-std::vector<std::string> EnemySpecProblems(const EnemySpec& spec) {
+std::vector<std::string> EnemySpecProblems(const EnemySpec& layout) {
     std::vector<std::string> problems;
-    if (spec.name.empty()) problems.push_back("the template has no name");
-    Check(problems, Finite(spec.speedMove) && spec.speedMove > 0, "speedMove", spec.speedMove,
+    if (layout.name.empty()) problems.push_back("the template has no name");
+    Check(problems, Finite(layout.speedMove) && layout.speedMove > 0, "speedMove", layout.speedMove,
           "a positive speed");
-    Check(problems, Finite(spec.speedRotation) && spec.speedRotation >= 0, "speedRotation",
-          spec.speedRotation, "a turning factor of 0 or more");
-    Check(problems, Finite(spec.timeWaiteBoat) && spec.timeWaiteBoat >= 0, "timeWaiteBoat",
-          spec.timeWaiteBoat, "a time of 0 s or more");
-    Check(problems, Finite(spec.heart) && spec.heart >= 1, "heart", spec.heart, "a health of 1 or more");
-    Check(problems, spec.getMoney >= 0, "getMoney", static_cast<float>(spec.getMoney),
+    Check(problems, Finite(layout.speedRotation) && layout.speedRotation >= 0, "speedRotation",
+          layout.speedRotation, "a turning factor of 0 or more");
+    Check(problems, Finite(layout.timeWaiteBoat) && layout.timeWaiteBoat >= 0, "timeWaiteBoat",
+          layout.timeWaiteBoat, "a time of 0 s or more");
+    Check(problems, Finite(layout.heart) && layout.heart >= 1, "heart", layout.heart,
+          "a health of 1 or more");
+    Check(problems, layout.getMoney >= 0, "getMoney", static_cast<float>(layout.getMoney),
           "a reward of 0 or more");
-    Check(problems, Finite(spec.timeBurn) && spec.timeBurn >= 0, "timeBurn", spec.timeBurn,
+    Check(problems, Finite(layout.timeBurn) && layout.timeBurn >= 0, "timeBurn", layout.timeBurn,
           "a time of 0 s or more");
-    Check(problems, Finite(spec.radius) && spec.radius > 0, "radius", spec.radius, "a positive radius");
-    Check(problems, Finite(spec.posShadow.x), "posShadow.x", spec.posShadow.x, "a finite offset");
-    Check(problems, Finite(spec.posShadow.y), "posShadow.y", spec.posShadow.y, "a finite offset");
-    Check(problems, spec.straightEffects >= 1, "straightEffects", static_cast<float>(spec.straightEffects),
-          "1 or more");
+    Check(problems, Finite(layout.radius) && layout.radius > 0, "radius", layout.radius, "a positive radius");
+    Check(problems, Finite(layout.posShadow.x), "posShadow.x", layout.posShadow.x, "a finite offset");
+    Check(problems, Finite(layout.posShadow.y), "posShadow.y", layout.posShadow.y, "a finite offset");
+    Check(problems, layout.straightEffects >= 1, "straightEffects",
+          static_cast<float>(layout.straightEffects), "1 or more");
     return problems;
 }
 
-bool RegisterEnemyTemplate(World& world, const EnemySpec& spec) {
-    const std::vector<std::string> problems = EnemySpecProblems(spec);
-    for (const std::string& p : problems) log::Error("enemy template \"" + spec.name + "\": " + p);
+bool RegisterEnemyTemplate(World& world, const EnemySpec& layout) {
+    const std::vector<std::string> problems = EnemySpecProblems(layout);
+    for (const std::string& p : problems) log::Error("enemy template \"" + layout.name + "\": " + p);
     if (!problems.empty()) return false;
     if (world.layers().LayerToName(kEnemyLayer).empty()) world.layers().SetName(kEnemyLayer, kEnemyLayerName);
-    world.RegisterTemplate(spec.name, [&world, spec](GameObject& root) { Build(world, root, spec); });
+    world.RegisterTemplate(layout.name, [&world, layout](GameObject& root) { Build(world, root, layout); });
     return true;
 }
 

@@ -33,10 +33,10 @@ struct EnemySpec {
 };
 
 // What is wrong with the figures, one line each naming the field and its value; empty if sound.
-std::vector<std::string> EnemySpecProblems(const EnemySpec& spec);
+std::vector<std::string> EnemySpecProblems(const EnemySpec& layout);
 
-// Registers the template spec.name in `world` (built on first use) and names layer 8 "Enemy".
+// Registers the template layout.name in `world` (built on first use) and names layer 8 "Enemy".
 // Figures with problems are not registered: each problem is logged and false returned.
-bool RegisterEnemyTemplate(World& world, const EnemySpec& spec);
+bool RegisterEnemyTemplate(World& world, const EnemySpec& layout);
 
 }  // namespace tf

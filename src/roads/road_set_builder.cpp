@@ -19,18 +19,18 @@ GameObject* MakePoints(World& world, const std::string& name, GameObject* parent
 }
 }  // namespace
 
-GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& spec, bool forFireCracker) {
+GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFireCracker) {
     std::vector<GameObject*> holders;
-    for (size_t h = 0; h < spec.holders.size(); ++h)
-        holders.push_back(MakePoints(world, "RoadPoints" + std::to_string(h), parent, spec.holders[h]));
+    for (size_t h = 0; h < layout.holders.size(); ++h)
+        holders.push_back(MakePoints(world, "RoadPoints" + std::to_string(h), parent, layout.holders[h]));
 
     GameObject* set =
         world.CreateObject(forFireCracker ? "RoundControllerFireCracker" : "RoundController", parent);
     RoadSet* roadSet = forFireCracker ? static_cast<RoadSet*>(set->AddComponent<RoundControllerFireCracker>())
                                       : static_cast<RoadSet*>(set->AddComponent<RoundController>());
-    roadSet->epsilon = spec.epsilon;
-    for (size_t r = 0; r < spec.roads.size(); ++r) {
-        const RoadSpec& road = spec.roads[r];
+    roadSet->epsilon = layout.epsilon;
+    for (size_t r = 0; r < layout.roads.size(); ++r) {
+        const RoadSpec& road = layout.roads[r];
         const std::string name = "Path" + std::to_string(r);
         DrawPath* path = MakePoints(world, name, set, road.points)->AddComponent<DrawPath>();
         path->isSea = road.isSea;

@@ -28,6 +28,6 @@ struct RoadSetSpec {
 // "Path1", ..., each with a DrawPath and its control points "Point1", "Point2", ... as children.
 // Returns the road-set object; it builds its copies and curves on its first frame tick. A holder
 // index out of range is logged and ignored.
-GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& spec, bool forFireCracker);
+GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFireCracker);
 
 }  // namespace tf

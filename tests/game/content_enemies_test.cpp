@@ -52,8 +52,8 @@ TEST(ContentEnemies, TheShippedKindsAreTheWaveTemplatesAndTheBoats) {
     const std::vector<std::string> land = data.LandTemplateNames();
     EXPECT_EQ(land.front(), "Enemy1");
     EXPECT_EQ(land.back(), "Enemy16");
-    for (const EnemySpec& spec : data.kinds)
-        EXPECT_GT(spec.getMoney, 0) << spec.name << " pays nothing when killed";
+    for (const EnemySpec& layout : data.kinds)
+        EXPECT_GT(layout.getMoney, 0) << layout.name << " pays nothing when killed";
 }
 
 }  // namespace

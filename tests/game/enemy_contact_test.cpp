@@ -13,8 +13,8 @@ class EnemyContact : public EnemyTest {
     EnemyContact() { MakeLevel(); }
 
     // An enemy at rest far from the contact objects, which are handed to it by hand.
-    Enemy& Resting(const EnemySpec& spec = TestEnemySpec()) {
-        Enemy& e = MakeEnemy(spec, nullptr, {40, 40, 0});
+    Enemy& Resting(const EnemySpec& layout = TestEnemySpec()) {
+        Enemy& e = MakeEnemy(layout, nullptr, {40, 40, 0});
         Step();
         return e;
     }

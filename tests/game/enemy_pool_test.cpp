@@ -14,10 +14,10 @@ class EnemyPoolTest : public EnemyTest {
     EnemyPoolTest() {
         MakeLevel();
         for (int k = 1; k <= 3; ++k) {
-            EnemySpec spec = TestEnemySpec("PoolKind" + std::to_string(k));
-            spec.getMoney = k;
-            RegisterEnemyTemplate(world(), spec);
-            templates.emplace_back(const_cast<GameObject*>(world().Template(spec.name)));
+            EnemySpec layout = TestEnemySpec("PoolKind" + std::to_string(k));
+            layout.getMoney = k;
+            RegisterEnemyTemplate(world(), layout);
+            templates.emplace_back(const_cast<GameObject*>(world().Template(layout.name)));
         }
         parent = world().CreateObject("pool");
     }

@@ -11,9 +11,9 @@ class EnemyTemplate : public EnemyTest {};
 
 TEST_F(EnemyTemplate, CopyIsALivingEnemyWithItsBarShadowAndEffects) {
     MakeLevel();
-    EnemySpec spec = TestEnemySpec();
-    spec.straightEffects = 2;
-    Enemy& e = MakeEnemy(spec);
+    EnemySpec layout = TestEnemySpec();
+    layout.straightEffects = 2;
+    Enemy& e = MakeEnemy(layout);
     GameObject& obj = *e.gameObject();
     EXPECT_EQ(obj.layer(), kEnemyLayer);
     EXPECT_EQ(obj.tag(), "Enemy");
@@ -35,19 +35,19 @@ TEST_F(EnemyTemplate, CopyIsALivingEnemyWithItsBarShadowAndEffects) {
 }
 
 TEST_F(EnemyTemplate, BadFiguresAreRefusedNamingFieldAndValue) {
-    EnemySpec spec = TestEnemySpec("Broken");
-    spec.speedMove = -2;
-    spec.heart = 0;
-    spec.getMoney = -5;
-    spec.timeBurn = NAN;
-    spec.straightEffects = 0;
+    EnemySpec layout = TestEnemySpec("Broken");
+    layout.speedMove = -2;
+    layout.heart = 0;
+    layout.getMoney = -5;
+    layout.timeBurn = NAN;
+    layout.straightEffects = 0;
     const std::vector<std::string> expected = {
         "speedMove -2 is not a positive speed",     "heart 0 is not a health of 1 or more",
         "getMoney -5 is not a reward of 0 or more", "timeBurn nan is not a time of 0 s or more",
         "straightEffects 0 is not 1 or more",
     };
-    EXPECT_EQ(EnemySpecProblems(spec), expected);
-    EXPECT_FALSE(RegisterEnemyTemplate(world(), spec));
+    EXPECT_EQ(EnemySpecProblems(layout), expected);
+    EXPECT_FALSE(RegisterEnemyTemplate(world(), layout));
     EXPECT_FALSE(world().HasTemplate("Broken"));
     EXPECT_NE(logText().find("enemy template \"Broken\": speedMove -2 is not a positive speed"),
               std::string::npos);

@@ -137,18 +137,18 @@ class EnemyTest : public ::testing::Test {
     }
     std::string Countdown() const { return GameController::instan->labelCountTimeNextWave->text; }
 
-    // A copy of the template `spec.name` (registered on first use) under `parent`, at `at`.
-    Enemy& MakeEnemy(const EnemySpec& spec = TestEnemySpec(), GameObject* parent = nullptr, Vec3 at = {}) {
-        if (!world().HasTemplate(spec.name)) {
-            EXPECT_TRUE(RegisterEnemyTemplate(world(), spec));
+    // A copy of the template `layout.name` (registered on first use) under `parent`, at `at`.
+    Enemy& MakeEnemy(const EnemySpec& layout = TestEnemySpec(), GameObject* parent = nullptr, Vec3 at = {}) {
+        if (!world().HasTemplate(layout.name)) {
+            EXPECT_TRUE(RegisterEnemyTemplate(world(), layout));
         }
-        GameObject* obj = world().Instantiate(*world().Template(spec.name), at, parent);
+        GameObject* obj = world().Instantiate(*world().Template(layout.name), at, parent);
         return *obj->GetComponent<Enemy>();
     }
     // An enemy set walking along `count` positions of a straight road with no start delay.
     Enemy& WalkingEnemy(int count, float deviceFactor = EnemyMoveController::kDefaultDeviceFactor,
-                        const EnemySpec& spec = TestEnemySpec()) {
-        Enemy& e = MakeEnemy(spec);
+                        const EnemySpec& layout = TestEnemySpec()) {
+        Enemy& e = MakeEnemy(layout);
         e.pos_Lis = StraightRoad(count);
         e.rotateZ_lis = Headings(count);
         e.alarmIndex = count;

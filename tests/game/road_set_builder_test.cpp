@@ -19,16 +19,16 @@ class RoadSetBuilderTest : public RoadTest {};
 TEST_F(RoadSetBuilderTest, MakesOneRoadObjectPerRoadWithItsPointsInOrder) {
     GameObject* map = world.CreateObject("Map");
     map->SetPosition({2, 1});
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.epsilon = 0.3f;
-    spec.roads[2].isSea = true;
-    GameObject* set = BuildRoadSet(world, map, spec, false);
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.epsilon = 0.3f;
+    layout.roads[2].isSea = true;
+    GameObject* set = BuildRoadSet(world, map, layout, false);
     EXPECT_EQ(set->name(), "RoundController");
     EXPECT_EQ(set->parent(), map);
     EXPECT_EQ(set->GetComponent<RoundController>()->epsilon, 0.3f);
     ASSERT_EQ(set->childCount(), 3);
     for (int r = 0; r < 3; ++r) {
-        const RoadSpec& road = spec.roads[static_cast<size_t>(r)];
+        const RoadSpec& road = layout.roads[static_cast<size_t>(r)];
         const GameObject* obj = set->GetChild(r);
         EXPECT_EQ(obj->name(), "Path" + std::to_string(r));
         ASSERT_NE(obj->GetComponent<DrawPath>(), nullptr);
@@ -49,10 +49,10 @@ TEST_F(RoadSetBuilderTest, FireCrackerSetGetsItsOwnClassAndName) {
 }
 
 TEST_F(RoadSetBuilderTest, SharedPointsGoToHoldersOutsideTheRoadSet) {
-    RoadSetSpec spec;
-    spec.holders = {{{0, 0}, {1, 1}}, {{-3, 0}, {3, 0}}};
-    spec.roads = {{{}, false, 1}, {{}, false, 0}};
-    GameObject* set = BuildRoadSet(world, nullptr, spec, false);
+    RoadSetSpec layout;
+    layout.holders = {{{0, 0}, {1, 1}}, {{-3, 0}, {3, 0}}};
+    layout.roads = {{{}, false, 1}, {{}, false, 0}};
+    GameObject* set = BuildRoadSet(world, nullptr, layout, false);
     EXPECT_EQ(set->childCount(), 2);
     GameObject* holder0 = world.Find("RoadPoints0");
     GameObject* holder1 = world.Find("RoadPoints1");
@@ -66,9 +66,9 @@ TEST_F(RoadSetBuilderTest, SharedPointsGoToHoldersOutsideTheRoadSet) {
 }
 
 TEST_F(RoadSetBuilderTest, MissingHolderIsLoggedAndTheRoadKeepsItsOwnPoints) {
-    RoadSetSpec spec;
-    spec.roads = {{{{-2, 0}, {2, 1}}, false, 4}};
-    GameObject* set = BuildRoadSet(world, nullptr, spec, false);
+    RoadSetSpec layout;
+    layout.roads = {{{{-2, 0}, {2, 1}}, false, 4}};
+    GameObject* set = BuildRoadSet(world, nullptr, layout, false);
     EXPECT_THAT(logText(), HasSubstr("road Path0: shared control points 4 do not exist"));
     EXPECT_FALSE(set->GetChild(0)->GetComponent<DrawPath>()->tranPosInRoundParent);
     Step();
@@ -76,10 +76,10 @@ TEST_F(RoadSetBuilderTest, MissingHolderIsLoggedAndTheRoadKeepsItsOwnPoints) {
 }
 
 TEST_F(RoadSetBuilderTest, SetBuiltInATemplateWorksOnceCopiedIntoTheScene) {
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.holders = {{{-5, 3}, {5, 3}}};
-    spec.roads[0].sharedHolder = 0;
-    world.RegisterTemplate("Map", [&](GameObject& root) { BuildRoadSet(world, &root, spec, false); });
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.holders = {{{-5, 3}, {5, 3}}};
+    layout.roads[0].sharedHolder = 0;
+    world.RegisterTemplate("Map", [&](GameObject& root) { BuildRoadSet(world, &root, layout, false); });
     const GameObject* tpl = world.Template("Map");
     ASSERT_NE(tpl, nullptr);
     GameObject* map = world.Instantiate(*tpl);

@@ -35,9 +35,9 @@ struct Sets {
 
 class RoadSetTest : public RoadTest {
   protected:
-    // The road set of this spec, after its first frame tick.
-    RoadSet* Built(const RoadSetSpec& spec, bool forFireCracker = false, GameObject* parent = nullptr) {
-        GameObject* obj = BuildRoadSet(world, parent, spec, forFireCracker);
+    // The road set of this layout, after its first frame tick.
+    RoadSet* Built(const RoadSetSpec& layout, bool forFireCracker = false, GameObject* parent = nullptr) {
+        GameObject* obj = BuildRoadSet(world, parent, layout, forFireCracker);
         Step();
         return Sets::Of(obj, forFireCracker);
     }
@@ -49,8 +49,8 @@ class RoadSetTest : public RoadTest {
 // --- Copies and numbering.
 
 TEST_F(RoadSetTest, ThreeRoadsGiveSixtyThreeCurvesNumberedRoadByRoad) {
-    const RoadSetSpec spec = ThreeRoadMap();
-    RoadSet* set = Built(spec);
+    const RoadSetSpec layout = ThreeRoadMap();
+    RoadSet* set = Built(layout);
     ASSERT_EQ(set->roadParent_Lis.size(), 3u);
     for (int r = 0; r < 3; ++r) {
         GameObject* group = set->roadParent_Lis[static_cast<size_t>(r)].Get();
@@ -69,11 +69,11 @@ TEST_F(RoadSetTest, ThreeRoadsGiveSixtyThreeCurvesNumberedRoadByRoad) {
     EXPECT_TRUE(RoundController::GetPointOnRoad(63)->empty());
     // Curve 21 is road 1 as designed; curve 62 is the last copy of road 2.
     EXPECT_EQ(*RoundController::GetPointOnRoad(21),
-              *BuildRoadCurve(spec.roads[1].points, kRoadSpacing).points);
+              *BuildRoadCurve(layout.roads[1].points, kRoadSpacing).points);
     EXPECT_EQ(RoundController::GetPointOnRoad(62).get(),
               set->roadParent_Lis[2]->children().back()->GetComponent<DrawPath>()->pointMoves_Lis().get());
     EXPECT_NE(*RoundController::GetPointOnRoad(62), *RoundController::GetPointOnRoad(42));
-    EXPECT_EQ(RoundController::GetPointOnRoad(62)->front(), spec.roads[2].points.front());
+    EXPECT_EQ(RoundController::GetPointOnRoad(62)->front(), layout.roads[2].points.front());
 }
 
 TEST_F(RoadSetTest, CopiesAreForcedToTwentyPerRoad) {
@@ -98,15 +98,15 @@ class RoadSetCopies : public RoadSetTest, public ::testing::WithParamInterface<b
 
 TEST_P(RoadSetCopies, ShiftControlPointsByAtMostEpsilonAndOnlyTheFireCrackersMoveTheEntry) {
     const bool forFireCracker = GetParam();
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.epsilon = 0.3f;
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.epsilon = 0.3f;
     GameObject* map = world.CreateObject("Map");
     map->SetPosition({1.3f, -0.7f});
-    RoadSet* set = Built(spec, forFireCracker, map);
+    RoadSet* set = Built(layout, forFireCracker, map);
     for (int r = 0; r < 3; ++r) {
         const GameObject* designed = set->roadParent_Lis[static_cast<size_t>(r)]->GetChild(0);
         const Vec3 entry = Sets::Points(forFireCracker, r * 21)->front();
-        EXPECT_LT(Distance(entry, spec.roads[static_cast<size_t>(r)].points.front() + Vec3{1.3f, -0.7f}),
+        EXPECT_LT(Distance(entry, layout.roads[static_cast<size_t>(r)].points.front() + Vec3{1.3f, -0.7f}),
                   1e-5f);
         for (int v = 1; v < 21; ++v) {
             const GameObject* copy = set->roadParent_Lis[static_cast<size_t>(r)]->GetChild(v);
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(RoadBothSets, RoadSetCopies, Values(false, true),
                          [](const auto& info) { return info.param ? "FireCracker" : "Enemies"; });
 
 TEST_F(RoadSetTest, SharedHolderIsCopiedUnderEachRoadCopy) {
-    RoadSetSpec spec;
-    spec.holders = {{{-5, 0}, {0, 1}, {5, 0}}};
-    spec.roads = {{{}, false, 0}, {{{-5, -2}, {5, -2}}, false, -1}, {{}, false, 0}};
-    RoadSet* set = Built(spec);
+    RoadSetSpec layout;
+    layout.holders = {{{-5, 0}, {0, 1}, {5, 0}}};
+    layout.roads = {{{}, false, 0}, {{{-5, -2}, {5, -2}}, false, -1}, {{}, false, 0}};
+    RoadSet* set = Built(layout);
     GameObject* holder = world.Find("RoadPoints0");
     ASSERT_NE(holder, nullptr);
     for (int r : {0, 2}) {
@@ -171,9 +171,9 @@ class RoadSetEpsilon : public RoadSetTest, public ::testing::WithParamInterface<
 
 TEST_P(RoadSetEpsilon, SmallOrUnusableValuesBecomeTheDefault) {
     const EpsilonCase& c = GetParam();
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.epsilon = c.scene;
-    EXPECT_EQ(Built(spec, c.forFireCracker)->epsilon, c.used);
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.epsilon = c.scene;
+    EXPECT_EQ(Built(layout, c.forFireCracker)->epsilon, c.used);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -192,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(RoadRules, RoadSetEpsilon,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoadSetTest, FireCrackerSetWithZeroEpsilonCopiesTheRoadsExactly) {
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.epsilon = 0;
-    Built(spec, true);
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.epsilon = 0;
+    Built(layout, true);
     for (int v = 1; v < 21; ++v)
         EXPECT_EQ(*RoundControllerFireCracker::GetPointOnRoad(21 + v),
                   *RoundControllerFireCracker::GetPointOnRoad(21));
@@ -212,9 +212,9 @@ class RoadSetSea : public RoadSetTest, public ::testing::WithParamInterface<SeaC
 
 TEST_P(RoadSetSea, FirstAndLastSeaCurvesAreFound) {
     const SeaCase& c = GetParam();
-    RoadSetSpec spec = ThreeRoadMap();
-    for (int r : c.seaRoads) spec.roads[static_cast<size_t>(r)].isSea = true;
-    RoadSet* set = Built(spec);
+    RoadSetSpec layout = ThreeRoadMap();
+    for (int r : c.seaRoads) layout.roads[static_cast<size_t>(r)].isSea = true;
+    RoadSet* set = Built(layout);
     EXPECT_EQ(set->roadSeaIndexMin, c.min);
     EXPECT_EQ(set->roadSeaIndexMax, c.max);
     // How the waves tell a sea road: strictly between the two indices.
@@ -283,20 +283,20 @@ TEST_F(RoadSetTest, RoadSetWithoutRoadsSaysSoAndLeavesTheListEmpty) {
 }
 
 TEST_F(RoadSetTest, ChildWithoutDrawPathKeepsTheNumberingOfTheOthers) {
-    const RoadSetSpec spec = ThreeRoadMap();
-    GameObject* obj = BuildRoadSet(world, nullptr, spec, false);
+    const RoadSetSpec layout = ThreeRoadMap();
+    GameObject* obj = BuildRoadSet(world, nullptr, layout, false);
     world.CreateObject("Fence", obj);  // a fourth child, not a road
     Step();
     EXPECT_THAT(logText(), HasSubstr("road \"Fence\" in Road3 has no DrawPath; curves 63 to 83 are empty"));
     EXPECT_EQ(*RoundController::GetPointOnRoad(42),
-              *BuildRoadCurve(spec.roads[2].points, kRoadSpacing).points);
+              *BuildRoadCurve(layout.roads[2].points, kRoadSpacing).points);
     for (int i = 63; i < 84; ++i) EXPECT_TRUE(RoundController::GetPointOnRoad(i)->empty());
 }
 
 TEST_F(RoadSetTest, BadRoadIsReportedAndTheOthersAreBuilt) {
-    RoadSetSpec spec = ThreeRoadMap();
-    spec.roads[1].points = {{1, 1}, {1, 1}};
-    Built(spec);
+    RoadSetSpec layout = ThreeRoadMap();
+    layout.roads[1].points = {{1, 1}, {1, 1}};
+    Built(layout);
     EXPECT_THAT(logText(), HasSubstr("road \"RoundController/Road1/Path1\" (child 0): control point 2"));
     EXPECT_THAT(logText(), HasSubstr("fewer than two usable control points"));
     EXPECT_TRUE(RoundController::GetPointOnRoad(21)->empty());
@@ -308,9 +308,9 @@ TEST_F(RoadSetTest, BadRoadIsReportedAndTheOthersAreBuilt) {
 TEST_F(RoadSetTest, FlatListSurvivesASceneChangeWithoutDangling) {
     world.RegisterScene("ThreeRoads", [](World& w) { BuildRoadSet(w, nullptr, ThreeRoadMap(), false); });
     world.RegisterScene("OneRoad", [](World& w) {
-        RoadSetSpec spec;
-        spec.roads = {{{{-5, 0}, {0, 2}, {5, 0}}}};
-        BuildRoadSet(w, nullptr, spec, false);
+        RoadSetSpec layout;
+        layout.roads = {{{{-5, 0}, {0, 2}, {5, 0}}}};
+        BuildRoadSet(w, nullptr, layout, false);
     });
     world.LoadScene("ThreeRoads");
     Step(2);  // loaded at the end of the first frame, built on the second

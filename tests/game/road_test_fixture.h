@@ -37,13 +37,13 @@ class RoadTest : public ::testing::Test {
 
 // Three land roads across a field of about 11 x 6 units, entering at the edges.
 inline RoadSetSpec ThreeRoadMap() {
-    RoadSetSpec spec;
-    spec.roads = {
+    RoadSetSpec layout;
+    layout.roads = {
         {{{-5.5f, 2.5f}, {-3, 2}, {-1, 0.5f}, {1, 1}, {3, -0.5f}, {5.5f, -1}}},
         {{{-5.5f, -2.5f}, {-2.5f, -2}, {0, -1.5f}, {2, -2.2f}, {5.5f, -1.5f}}},
         {{{0, 3.2f}, {0.5f, 1.5f}, {-0.5f, 0}, {0.8f, -1.5f}, {0.2f, -3.2f}}},
     };
-    return spec;
+    return layout;
 }
 
 }  // namespace tf::road_testing

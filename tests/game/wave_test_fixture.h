@@ -17,9 +17,9 @@ inline RoadSpec Road(float y, bool isSea = false) {
     return RoadSpec{{{-5, y, 0}, {0, y + 0.5f, 0}, {5, y, 0}}, isSea, -1};
 }
 inline RoadSetSpec LandRoads(int count = 3) {
-    RoadSetSpec spec;
-    for (int r = 0; r < count; ++r) spec.roads.push_back(Road(2.0f - 2.0f * static_cast<float>(r)));
-    return spec;
+    RoadSetSpec layout;
+    for (int r = 0; r < count; ++r) layout.roads.push_back(Road(2.0f - 2.0f * static_cast<float>(r)));
+    return layout;
 }
 
 inline LisParaInWave Wave(std::initializer_list<ParameterSortEnemy> entries) {

@@ -25,17 +25,17 @@ SpriteRenderer& AddSprite(GameObject& obj, std::shared_ptr<const Picture> pictur
 }
 
 RoadSetSpec RoadsOf(const MapData& map) {
-    RoadSetSpec spec;
-    spec.epsilon = map.epsilon;
+    RoadSetSpec layout;
+    layout.epsilon = map.epsilon;
     auto toVec3 = [](const std::vector<Vec2>& points) {
         std::vector<Vec3> out;
         for (Vec2 p : points) out.emplace_back(p);
         return out;
     };
-    for (const std::vector<Vec2>& holder : map.holders) spec.holders.push_back(toVec3(holder));
+    for (const std::vector<Vec2>& holder : map.holders) layout.holders.push_back(toVec3(holder));
     for (const MapRoad& road : map.roads)
-        spec.roads.push_back(RoadSpec{toVec3(road.points), road.isSea, road.holder});
-    return spec;
+        layout.roads.push_back(RoadSpec{toVec3(road.points), road.isSea, road.holder});
+    return layout;
 }
 
 void AddBackground(World& world, GameObject& root, const MapData& map, float pixelsPerUnit) {

@@ -4,6 +4,7 @@
 #include "content/maps/load_map.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
+#include "level/play_scene_hud.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/render/picture_library.h"
@@ -93,6 +94,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     gc->labelCountTimeNextWave = Label(w, "labelCountTimeNextWave", {0, 1.8f, 0}, 22, TextAlign::Center);
     gc->tex_NumberEnemyInWave = Label(w, "tex_NumberEnemyInWave", {0, 1.8f, 0}, 20, TextAlign::Center);
     gc->labelGcoin = Label(w, "labelGcoin", {2.6f, 2.18f, 0}, 22, TextAlign::Right);
+    BuildPlayControls(w, *gc);
     holder->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
-// The Play scene ("GamePlay"): the main camera, the sound manager, the HUD labels and the level
+// The Play scene ("GamePlay"): the main camera, the sound manager, the HUD labels, the buy
+// buttons with their camera, the wave button, the controls (`ButtonGame`) and the level
 // controller with the map templates of the data folder. The controller then places the map
-// that "Map" names.
+// that "Map" names; firecrackers are bought by dragging a buy button onto a build spot.
 #pragma once
 
 #include <string>

@@ -1,0 +1,21 @@
+// The Play scene's controls: the firecracker templates and their placement carriers, the buy-button
+// camera with one buy button per kind along the bottom of the screen, the wave button, and the
+// ButtonGame behaviour that routes taps on them. The level controller gets its pause and
+// tutorial-spot seams and the buy-button tint records.
+#pragma once
+
+#include "level/game_controller.h"
+#include "platform/core/world.h"
+
+namespace tf {
+
+// Where the buy-button camera looks: far from the play field, so the main camera never sees the
+// buttons. It draws on top of the field and sees only the layer "UI".
+inline constexpr Vec3 kBuyCameraPosition{100, 0, -10};
+inline constexpr float kBuyButtonY = -2.05f;  // world y of the buy buttons, below the camera
+
+// Builds the controls around `level`, which must not be awake yet. Without the firecracker
+// tables nothing can be bought: the buy buttons stay out, with an error line.
+void BuildPlayControls(World& w, GameController& level);
+
+}  // namespace tf

@@ -1,6 +1,8 @@
 // A bot for headless play and balance runs: it plays the level of "Map" to its end, then
-// prints one JSON line with the outcome and asks the engine to quit. The idle bot only calls
-// the first wave (later waves follow on their own), so it shows what the waves do unopposed.
+// prints one JSON line with the outcome and asks the engine to quit. It buys firecrackers the
+// way a player does, by dragging buy buttons onto free build spots (the first one placed
+// starts the waves). The idle bot only calls the first wave (later waves follow on their own),
+// so it shows what the waves do unopposed.
 #pragma once
 
 #include <string>
@@ -22,12 +24,15 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
   private:
     void Hook();
     void Report();
+    // Drags the dearest affordable firecracker onto the first free build spot, if any.
+    void BuyOne();
 
     std::string result_;
     int framesSeen_ = 0;
     bool hooked_ = false;
     bool waveCalled_ = false;
     bool reported_ = false;
+    long long nextBuyFrame_ = 0;
     int gcoinAtStart_ = 0;
     int startMoney_ = 0;
 };

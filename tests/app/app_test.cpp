@@ -148,4 +148,15 @@ TEST_F(AppTest, IdleBotLetsTheWavesThroughAndLosesMapOne) {
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
 }
 
+TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStars) {
+    Outcome r = Tallowfort("--headless --mute --autoplay --map 1 --data-dir " + Dir());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
+    // Five stars on normal in an ordinary play pay 40 + 50 + 60 + 100 + 150 Gcoin.
+    for (const char* field :
+         {"\"result\":\"win\"", "\"stars\":5", "\"gcoinAwarded\":400", "\"gcoinBalance\":400"})
+        EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    EXPECT_EQ(line.find("\"firecrackersPlaced\":0"), std::string::npos) << line;
+}
+
 }  // namespace

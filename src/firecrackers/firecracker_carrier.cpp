@@ -8,7 +8,6 @@
 #include "firecrackers/ranger_first_fc.h"
 #include "firecrackers/set_information.h"
 #include "platform/core/log.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "sound/game_clips.h"
@@ -32,21 +31,6 @@ Handle<GameObject> AddRing(World& world, GameObject& root, int kind) {
     return ring;
 }
 
-Handle<GameObject> AddDropEffect(World& world, GameObject& root) {
-    GameObject* effect = world.CreateObject("fireCreackEffect", &root);
-    auto* dust = effect->AddComponent<ParticleSystem>();
-    dust->sortingOrder = kEffectOrder;
-    dust->burstCount = 16;
-    dust->emissionRate = 0;
-    dust->lifetime = 0.5f;
-    dust->startSize = 0.08f;
-    dust->startSpeedMin = 0.2f;
-    dust->startSpeedMax = 0.6f;
-    dust->colorOverLife = {{0, Color::Hex(0xd8c8a0)}, {1, Color::Hex(0xd8c8a0, 0)}};
-    effect->SetActive(false);
-    return effect;
-}
-
 }  // namespace
 
 std::string FireCrackerCarrierTemplateName(int kind) {
@@ -68,7 +52,8 @@ bool RegisterFireCrackerCarrierTemplate(World& world, int kind) {
         fc->AddComponent<FireCreackerSelection>();
         placer->fireCreackObject = fc;
         placer->fireCreackSphere = AddRing(world, root, kind);
-        placer->fireCreackEffect = AddDropEffect(world, root);
+        placer->fireCreackEffect = AddBurstEffect(world, root, "fireCreackEffect",
+                                                  {16, 0.5f, 0.08f, 0.2f, 0.6f, 0xd8c8a0, kEffectOrder});
         placer->radius = kTestRadius;
         placer->layerMaskForbid = Layers::Bit(kBuildSpotLayer);
         placer->clipPut = GameClips::Current().Get("FireCreackerCalledFirst.clipPut");

@@ -42,20 +42,6 @@ GameObject* AddHidden(GameObject* o) {
     return o;
 }
 
-Handle<GameObject> AddUpgradeEffect(World& world, GameObject& root) {
-    GameObject* o = world.CreateObject("effectUplevel", &root);
-    auto* spray = o->AddComponent<ParticleSystem>();
-    spray->sortingOrder = kMarkerOrder;
-    spray->burstCount = 20;
-    spray->emissionRate = 0;
-    spray->lifetime = 0.6f;
-    spray->startSize = 0.06f;
-    spray->startSpeedMin = 0.3f;
-    spray->startSpeedMax = 0.9f;
-    spray->colorOverLife = {{0, Color::Hex(0xffe080)}, {1, Color::Hex(0xffe080, 0)}};
-    return AddHidden(o);
-}
-
 void CopyBurst(FireStraight& fc, const BurstTable& burst) {
     fc.timeDelayTurnGunEachLevel = burst.timeDelayTurnGunEachLevel;
     fc.timeDelayOneCartrigdeInTurn = burst.timeDelayOneCartrigdeInTurn;
@@ -102,6 +88,21 @@ const char* ClipOwner(int kind) {
 
 }  // namespace
 
+Handle<GameObject> AddBurstEffect(World& world, GameObject& parent, const std::string& name,
+                                  const BurstLook& look) {
+    GameObject* o = world.CreateObject(name, &parent);
+    auto* burst = o->AddComponent<ParticleSystem>();
+    burst->sortingOrder = look.sortingOrder;
+    burst->burstCount = look.count;
+    burst->emissionRate = 0;
+    burst->lifetime = look.lifetime;
+    burst->startSize = look.size;
+    burst->startSpeedMin = look.speedMin;
+    burst->startSpeedMax = look.speedMax;
+    burst->colorOverLife = {{0, Color::Hex(look.rgb)}, {1, Color::Hex(look.rgb, 0)}};
+    return AddHidden(o);
+}
+
 std::string FireCrackerTemplateName(int kind) {
     return "FireCracker" + std::to_string(kind);
 }
@@ -143,7 +144,8 @@ void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& f
         AddHidden(AddPicture(world, root, "HellFireReady", "fc.hellfire.ready", kMarkerOrder));
     ready->SetLocalPosition(kReadyMarkerOffset);
     fc.objHellfire = ready;
-    fc.effectUplevel = AddUpgradeEffect(world, root);
+    fc.effectUplevel =
+        AddBurstEffect(world, root, "effectUplevel", {20, 0.6f, 0.06f, 0.3f, 0.9f, 0xffe080, kMarkerOrder});
     GameObject* label = world.CreateObject("textPhanTramUpLevel", &root);
     label->SetLocalPosition(kLabelOffset);
     auto* text = label->AddComponent<TextRenderer>();

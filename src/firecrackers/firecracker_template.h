@@ -19,6 +19,16 @@ inline constexpr int kRocketMissiles = 6;
 // "FireCracker<kind>".
 std::string FireCrackerTemplateName(int kind);
 
+// A short particle burst under `parent`, hidden until shown (showing it plays the burst).
+struct BurstLook {
+    int count;
+    float lifetime, size, speedMin, speedMax;
+    uint32_t rgb;
+    int sortingOrder;
+};
+Handle<GameObject> AddBurstEffect(World& world, GameObject& parent, const std::string& name,
+                                  const BurstLook& look);
+
 // The parts every kind shares, and the scene-set figures of `fc` from `data`.
 void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& fc,
                            const FireCrackerKindData& data);

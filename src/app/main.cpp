@@ -4,7 +4,6 @@
 
 #include "app/autoplay.h"
 #include "app/game_options.h"
-#include "app/start_scene.h"
 #include "content/check_content.h"
 #include "level/play_scene.h"
 #include "platform/app/command_line.h"
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
 
     tf::Engine engine(options.config);
     tf::World& world = engine.world();
-    tf::app::RegisterStartScene(world);
     tf::RegisterPlayScene(world);
     tf::app::ApplyChoice(game);
     if (game.autoplay) {
@@ -41,7 +39,8 @@ int main(int argc, char** argv) {
         world.DontDestroyOnLoad(bot);
         bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
     }
-    world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::app::kStartScene);
+    // Until the Menu exists, the game opens on the map that "Map" names.
+    world.LoadScene(tf::kPlayScene);
     world.EndFrame();  // build it now, so the very first frame already shows it
 
     for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames);

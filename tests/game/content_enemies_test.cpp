@@ -11,15 +11,7 @@ namespace {
 using content_testing::Fixture;
 using content_testing::HasProblem;
 
-struct BrokenEnemies {
-    const char* file;
-    const char* path;
-    const char* reason;
-};
-
-void PrintTo(const BrokenEnemies& c, std::ostream* out) {
-    *out << c.file;
-}
+using BrokenEnemies = content_testing::BrokenFixture;
 
 class ContentEnemiesBroken : public ::testing::TestWithParam<BrokenEnemies> {};
 

@@ -12,15 +12,7 @@ namespace {
 using content_testing::Fixture;
 using content_testing::HasProblem;
 
-struct BrokenCase {
-    const char* file;
-    const char* path;
-    const char* reason;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.file;
-}
+using BrokenCase = content_testing::BrokenFixture;
 
 const EnemyData& SmallEnemies() {
     static const EnemyData data = ReadEnemiesFile(Fixture("enemies_small.json"));

@@ -2,6 +2,8 @@
 // that a list of problems holds one for a JSON path with a given reason.
 #pragma once
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +31,17 @@ inline ::testing::AssertionResult HasProblem(const std::vector<std::string>& pro
                    << "no problem \"" << path << ": ..." << reason << "...\" among:";
     for (const std::string& p : problems) failure << "\n  " << p;
     return failure;
+}
+
+// A broken fixture file and the one problem it must be reported with.
+struct BrokenFixture {
+    const char* file;
+    const char* path;
+    const char* reason;
+};
+
+inline void PrintTo(const BrokenFixture& c, std::ostream* out) {
+    *out << c.file;
 }
 
 }  // namespace tf::content_testing

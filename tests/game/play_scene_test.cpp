@@ -106,7 +106,7 @@ TEST_F(PlaySceneTest, ATapOnABuyButtonWithoutADragCostsNothing) {
     Play(script, 20);
     EXPECT_EQ(GameController::instan->GetMoney(), before);
     EXPECT_EQ(FireCreackerCalledFirst::numberFireCracker, count);
-    EXPECT_EQ(world().Find("FireCreackerCalledFirst1"), nullptr) << "the carrier goes on the release";
+    EXPECT_EQ(world().FindWithTag("ToBuy"), nullptr) << "the carrier goes on the release";
 }
 
 TEST_F(PlaySceneTest, TheBuyButtonsShowTheTablePricesAndTheWaveButtonCallsTheFirstWave) {

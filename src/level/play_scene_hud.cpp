@@ -59,11 +59,11 @@ Handle<TextRenderer> UiLabel(World& w, const std::string& name, Vec3 pos, int si
     return t;
 }
 
-Handle<Camera> BuyButtonCamera(World& w) {
-    GameObject* o = w.CreateObject("cameraButtonFireCreacker1");
-    o->SetLocalPosition(kBuyCameraPosition);
+Handle<Camera> UiCamera(World& w, const std::string& name, Vec3 position, int depth) {
+    GameObject* o = w.CreateObject(name);
+    o->SetLocalPosition(position);
     auto* camera = o->AddComponent<Camera>();
-    camera->depth = 1;
+    camera->depth = depth;
     camera->cullingMask = w.layers().Mask(kUiLayerName);
     return camera;
 }
@@ -108,7 +108,8 @@ void BuildPlayControls(World& w, GameController& level) {
     GameObject* holder = w.CreateObject("ButtonGame");
     holder->SetActive(false);  // configured before it wakes
     auto* game = holder->AddComponent<ButtonGame>();
-    game->cameraButtonFireCreacker1 = BuyButtonCamera(w);
+    game->cameraButtonFireCreacker1 = UiCamera(w, "cameraButtonFireCreacker1", kBuyCameraPosition, 1);
+    game->cameraButtonFireCreacker = UiCamera(w, "cameraButtonFireCreacker", kPanelCameraPosition, 2);
     game->objectFireCreackerParent = w.CreateObject("FireCrackers");
 
     // The wave button: a press on its own collider calls the next wave.

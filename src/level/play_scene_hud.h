@@ -13,6 +13,9 @@ namespace tf {
 // buttons. It draws on top of the field and sees only the layer "UI".
 inline constexpr Vec3 kBuyCameraPosition{100, 0, -10};
 inline constexpr float kBuyButtonY = -2.05f;  // world y of the buy buttons, below the camera
+// Where the panel camera "cameraButtonFireCreacker" looks: the control buttons, the settings and
+// end panel. It draws above the buy-button camera and also sees only the layer "UI".
+inline constexpr Vec3 kPanelCameraPosition{200, 0, -10};
 
 // Builds the controls around `level`, which must not be awake yet. Without the firecracker
 // tables nothing can be bought: the buy buttons stay out, with an error line.

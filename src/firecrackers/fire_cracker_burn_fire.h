@@ -14,7 +14,7 @@ class FireCrackerBurnFire : public ComponentT<FireCrackerBurnFire, FireLaze>,
                             public UpdateInforInterface,
                             public BurnBeamSource {
   public:
-    int indexFC = 5;
+    FireCrackerBurnFire() { indexFC = 5; }
 
     void Awake() override;
     void Start() override;

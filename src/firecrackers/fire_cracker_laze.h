@@ -9,7 +9,7 @@ namespace tf {
 
 class FireCrackerLaze : public ComponentT<FireCrackerLaze, FireLaze>, public UpdateInforInterface {
   public:
-    int indexFC = 3;
+    FireCrackerLaze() { indexFC = 3; }
 
     void Awake() override;
     void Start() override;

@@ -23,7 +23,7 @@ inline constexpr float kMaxArcDistance = 2.4f;
 
 class FireCrackerLightning : public ComponentT<FireCrackerLightning, FireLaze>, public UpdateInforInterface {
   public:
-    int indexFC = 6;
+    FireCrackerLightning() { indexFC = 6; }
     LevelInts numberCartrigdeLightEachLevel{};  // bolts per level, main bolt included, at most 10
     LevelFloats sphereCartrideLight{};          // arc search radius per level
     LayerMask nameLayerEnemy = 0;               // the layer "Enemy", set at each shot

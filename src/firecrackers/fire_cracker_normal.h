@@ -8,7 +8,7 @@ namespace tf {
 
 class FireCrackerNormal : public ComponentT<FireCrackerNormal, FireStraight>, public UpdateInforInterface {
   public:
-    int indexFC = 1;
+    FireCrackerNormal() { indexFC = 1; }
 
     void Start() override;
     void InforUpdate() override { ApplyLevelFigures(indexFC); }

@@ -12,7 +12,7 @@ namespace tf {
 
 class FireCrackerRocket : public ComponentT<FireCrackerRocket, FireStraight>, public UpdateInforInterface {
   public:
-    int indexFC = 4;
+    FireCrackerRocket() { indexFC = 4; }
     std::vector<Handle<GameObject>> cartrigdeObject;  // the pool: children carrying CartrigdeRocket
     float speedMoveCartrigde = 1.2468f;
     Handle<GameObject> cartridge;  // the missile of the last shot

@@ -14,7 +14,7 @@ class FireCrackerSlow : public ComponentT<FireCrackerSlow, FireLaze>,
                         public UpdateInforInterface,
                         public SlowBeamSource {
   public:
-    int indexFC = 2;
+    FireCrackerSlow() { indexFC = 2; }
     float damageSlow = 0;  // = damagePerLevel[levelIndex]: speed taken off, not health
 
     void Awake() override;

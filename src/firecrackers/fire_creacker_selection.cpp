@@ -6,6 +6,7 @@
 #include "firecrackers/selection_seams.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
+#include "level/game_data.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -85,10 +86,19 @@ FireCrackerMenuFigures FiguresOf(const ParentFireCreacker& fc) {
 
 void FireCreackerSelection::Awake() {
     fc_ = gameObject()->GetComponent<ParentFireCreacker>();
-    if (!fc_) log::Error("FireCreackerSelection on " + gameObject()->name() + ": no firecracker beside it");
+    if (!fc_) {
+        log::Error("FireCreackerSelection on " + gameObject()->name() + ": no firecracker beside it");
+        return;
+    }
+    fc_->selection = this;
 }
 
 void FireCreackerSelection::OnPointerDown() {
+    TapSelect();
+    if (const ParentFireCreacker* fc = fc_.Get()) GameData::indexChooseFC = fc->indexFC;
+}
+
+void FireCreackerSelection::TapSelect() {
     const Input* input = Input::Current();
     const ButtonGame* controls = ButtonGame::instan.Get();
     if ((input && input->touchCount() > 1) || (controls && controls->isPauseGameToAddHeart) ||

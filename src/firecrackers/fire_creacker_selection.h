@@ -5,6 +5,9 @@
 // item pedestal, closes the menu. Sell, upgrade and hellfire are ignored while the menu slides in.
 //
 // A firecracker that has just been placed counts as selected until its first click.
+//
+// It reads no input on a tick of its own: the firecracker's tick calls ChooseFeature() first, so
+// a click is handled before that tick's targeting.
 #pragma once
 
 #include <string>
@@ -25,15 +28,15 @@ class FireCreackerSelection : public ComponentT<FireCreackerSelection, Behaviour
     Coroutine cor_UpdateParameter;  // the running menu refresh
 
     void Awake() override;
-    void Update() override { ChooseFeature(); }
-    // The tap on the firecracker's own collider.
+    // The tap on the firecracker's own collider; whatever the tap's guards decide, the kind
+    // becomes the one the information board shows.
     void OnPointerDown() override;
 
     // Selects as a tap does, without the tap's guards (the tutorial's steps).
     void ClickTutorial();
     void StopUpdateParameter();
     void StopParameterUpdateTutorial();
-    // The menu clicks of this tick.
+    // The menu clicks of this tick; the firecracker's own tick runs it before its targeting.
     void ChooseFeature();
 
     // --- Menu actions.
@@ -46,6 +49,7 @@ class FireCreackerSelection : public ComponentT<FireCreackerSelection, Behaviour
     void PateColorTarget(const Handle<TextRenderer>& textColor) const;
 
   private:
+    void TapSelect();  // the tap's guards, then Select()
     void Select();
     Task UpdateParameter();
     void MenuButton(GameObject& hit);

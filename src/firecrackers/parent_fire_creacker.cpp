@@ -2,6 +2,7 @@
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_move_controller.h"
+#include "firecrackers/fire_creacker_selection.h"
 #include "firecrackers/firecracker_seams.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "level/game_controller.h"
@@ -16,6 +17,10 @@ namespace tf {
 void ParentFireCreacker::Awake() {
     BindMethod("HoldHellfire", &ParentFireCreacker::HoldHellfire);
     BindMethod("HellFireReset", &ParentFireCreacker::HellFireReset);
+}
+
+void ParentFireCreacker::ChooseFeature() {
+    if (auto* input = static_cast<FireCreackerSelection*>(selection.Get())) input->ChooseFeature();
 }
 
 void ParentFireCreacker::Start() {

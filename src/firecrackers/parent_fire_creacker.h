@@ -59,6 +59,8 @@ class ParentFireCreacker : public Behaviour {
     float distanPluseSphereGunToRotate = 0.86f;
 
     // --- Set in code.
+    int indexFC = 0;              // the kind, 1..6: each kind sets it when it is made
+    Handle<Behaviour> selection;  // the input side (a FireCreackerSelection), when there is one
     int priceSell = 0;
     int moneyUpLevel = 0;
     int hellFire = 0;  // hellfire charge, percent
@@ -90,8 +92,8 @@ class ParentFireCreacker : public Behaviour {
     void Start() override;
 
     // --- Per tick.
-    // Selection and menu clicks while selected; the selection work fills it in.
-    virtual void ChooseFeature() {}
+    // Selection and menu clicks while selected, by the input side beside this firecracker.
+    void ChooseFeature();
     void CommonFireCreacker();
 
     // --- Targets and aim.

@@ -2,6 +2,7 @@
 // presses that deselect it.
 #include <gtest/gtest.h>
 
+#include "level/game_data.h"
 #include "selection_test_fixture.h"
 
 namespace tf::firecracker_testing {
@@ -39,6 +40,17 @@ TEST_F(SelectionTapTest, TapIsIgnoredWhileTheShopIsOpen) {
     TapAt(kSpot);
     EXPECT_FALSE(FC().isChosed);
     EXPECT_FALSE(RingShown());
+}
+
+// The information board follows the last firecracker tapped, even a tap its guards ignore.
+TEST_F(SelectionTapTest, TapMakesItsKindTheOneTheBoardShows) {
+    MakeSelectionField();
+    for (const bool shopOpen : {false, true}) {
+        GameData::indexChooseFC = 4;
+        SelectionSeams::Current().isShopOn = [shopOpen] { return shopOpen; };
+        TapAt(kSpot);
+        EXPECT_EQ(GameData::indexChooseFC, 1) << "shop open: " << shopOpen;
+    }
 }
 
 struct DeselectCase {

@@ -37,14 +37,6 @@ Color ReadColor(const nlohmann::json& value, const std::string& path, Color fall
     return c;
 }
 
-std::vector<int> ReadMoneyTable(const nlohmann::json& value, const std::string& path) {
-    if (!value.is_array()) FailAt(path, "must be a list of whole numbers (got " + ShownValue(value) + ")");
-    std::vector<int> money;
-    for (size_t i = 0; i < value.size(); ++i)
-        money.push_back(WholeAt(value[i], path + "[" + std::to_string(i) + "]", 0, 1'000'000));
-    return money;
-}
-
 LevelDesign Parse(const nlohmann::json& root) {
     LevelDesign d;
     FieldReader fields(root, "");
@@ -53,7 +45,6 @@ LevelDesign Parse(const nlohmann::json& root) {
     d.stepCoin = Whole(fields, "stepCoin", d.stepCoin, 1, kMaxStepCoin);
     if (const nlohmann::json* c = fields.Find("colorButtonFireNotMoney"))
         d.colorButtonFireNotMoney = ReadColor(*c, "colorButtonFireNotMoney", d.colorButtonFireNotMoney);
-    if (const nlohmann::json* m = fields.Find("setMoney")) d.setMoney = ReadMoneyTable(*m, "setMoney");
     fields.RejectUnknownKeys();
     return d;
 }
@@ -65,7 +56,6 @@ void LevelDesign::ApplyTo(GameController& controller) const {
     controller.timeEndGame = timeEndGame;
     controller.stepCoin = stepCoin;
     controller.colorButtonFireNotMoney = colorButtonFireNotMoney;
-    controller.setMoney = setMoney;
 }
 
 std::string LevelDesignPath() {

@@ -1,10 +1,10 @@
 // The level controller's designer values, read from data/level.json:
 //
 //   {"helth": 30, "timeEndGame": 2, "stepCoin": 10,
-//    "colorButtonFireNotMoney": {"r": 0.6, "g": 0.3, "b": 0.3, "a": 1},
-//    "setMoney": [0, 200, 220, ...]}
+//    "colorButtonFireNotMoney": {"r": 0.6, "g": 0.3, "b": 0.3, "a": 1}}
 //
-// Every key may be left out (its default below stays); an unknown key is an error.
+// Every key may be left out (its default below stays); an unknown key is an error. A map's start
+// money is no value of the level: each map file holds its own.
 #pragma once
 
 #include <string>
@@ -21,7 +21,6 @@ struct LevelDesign {
     float timeEndGame = 2;
     int stepCoin = 10;
     Color colorButtonFireNotMoney{0.6f, 0.3f, 0.3f, 1};
-    std::vector<int> setMoney;  // by map number; entry 0 is never a map
 
     // Puts these values on a controller that has not woken yet.
     void ApplyTo(GameController& controller) const;

@@ -86,7 +86,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     auto* gc = holder->AddComponent<GameController>();
     LoadLevelDesign().ApplyTo(*gc);
     gc->objectMap = maps.templates;
-    gc->setMoney = maps.startMoney;  // the map's own start money wins over the level defaults
+    gc->setMoney = maps.startMoney;
     gc->labelMoney = Label(w, "labelMoney", {-3.78f, 2.18f, 0}, 24, TextAlign::Left);
     gc->labelHealth = Label(w, "labelHealth", {-2.53f, 2.18f, 0}, 24, TextAlign::Left);
     gc->labelWave = Label(w, "labelWave", {0, 2.18f, 0}, 24, TextAlign::Center);

@@ -40,16 +40,13 @@ TEST_F(LevelDesignTest, TheGamesFileCoversEveryMapAndLoadsCleanly) {
     EXPECT_EQ(d.helth, 30);
     EXPECT_GT(d.timeEndGame, 0);
     EXPECT_EQ(d.stepCoin, 10);
-    ASSERT_EQ(d.setMoney.size(), 51u) << "maps 1..50, entry 0 unused";
-    for (int map = 1; map <= 50; ++map) EXPECT_GT(d.setMoney[static_cast<size_t>(map)], 0) << "map " << map;
     EXPECT_EQ(d.colorButtonFireNotMoney.a, 1);
 }
 
 TEST_F(LevelDesignTest, KeysLeftOutKeepTheirDefaults) {
-    const LevelDesign d = LoadLevelDesign(Write(R"({"helth": 12, "setMoney": [0, 300]})"));
+    const LevelDesign d = LoadLevelDesign(Write(R"({"helth": 12})"));
     EXPECT_EQ(logText(), "");
     EXPECT_EQ(d.helth, 12);
-    EXPECT_EQ(d.setMoney, (std::vector<int>{0, 300}));
     const LevelDesign defaults;
     EXPECT_EQ(d.timeEndGame, defaults.timeEndGame);
     EXPECT_EQ(d.stepCoin, defaults.stepCoin);
@@ -67,8 +64,7 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
         {R"({"stepCoin": 41})", "stepCoin: must be a number from 1 to 40 (got 41)"},
         {R"({"timeEndGame": "2"})", "timeEndGame: must be a number from 0 to 60 (got \"2\")"},
         {R"({"timeEndGame": -1})", "timeEndGame: must be a number from 0 to 60 (got -1)"},
-        {R"({"setMoney": [0, 200, -5]})", "setMoney[2]: must be a number from 0 to 1e+06 (got -5)"},
-        {R"({"setMoney": 200})", "setMoney: must be a list of whole numbers (got 200)"},
+        {R"({"setMoney": [0, 200]})", "setMoney: unknown key"},
         {R"({"colorButtonFireNotMoney": {"r": 2}})",
          "colorButtonFireNotMoney.r: must be a number from 0 to 1 (got 2)"},
         {R"({"colorButtonFireNotMoney": {"red": 1}})", "colorButtonFireNotMoney.red: unknown key"},
@@ -86,7 +82,6 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
         EXPECT_NE(logText().find("error: " + path + ": " + c.error), std::string::npos) << logText();
         EXPECT_NE(logText().find("the level uses its default values"), std::string::npos);
         EXPECT_EQ(d.helth, 30);
-        EXPECT_TRUE(d.setMoney.empty());
     }
 }
 
@@ -102,10 +97,12 @@ TEST_F(LevelDesignTest, TheDesignSetsUpTheLevel) {
     d.helth = 20;
     d.timeEndGame = 0.5f;
     d.stepCoin = 5;
-    d.setMoney = {0, 300, 400};
     d.colorButtonFireNotMoney = {0.2f, 0.2f, 0.2f, 1};
     store().SetInt("Map", 2);
-    GameController* gc = MakeController([&](GameController& c) { d.ApplyTo(c); });
+    GameController* gc = MakeController([&](GameController& c) {
+        d.ApplyTo(c);
+        c.setMoney = {0, 300, 400};  // the map files' start money, put on by the Play scene
+    });
     EXPECT_EQ(gc->GetHeart(), 20);
     EXPECT_EQ(gc->helthDefault, 20);
     EXPECT_EQ(gc->GetMoney(), 400);

@@ -1,0 +1,67 @@
+#include "gift/gift_design.h"
+
+#include <vector>
+
+#include "content/content_json.h"
+#include "gift/gift.h"
+#include "platform/core/log.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kHoursPerDay = 24;
+
+Color ReadColor(const nlohmann::json& value, const std::string& path, Color fallback) {
+    FieldReader fields(value, path);
+    Color c;
+    c.r = static_cast<float>(fields.Number("r", fallback.r, 0, 1));
+    c.g = static_cast<float>(fields.Number("g", fallback.g, 0, 1));
+    c.b = static_cast<float>(fields.Number("b", fallback.b, 0, 1));
+    c.a = static_cast<float>(fields.Number("a", fallback.a, 0, 1));
+    fields.RejectUnknownKeys();
+    return c;
+}
+
+GiftDesign Parse(const nlohmann::json& root) {
+    GiftDesign d;
+    FieldReader fields(root, "");
+    d.hourTarget = IntField(fields, "hourTarget", d.hourTarget, 1, kHoursPerDay);
+    // A video never takes off a whole wait, which would make the gift ready at once.
+    d.hourDegreaseVideo = IntField(fields, "hourDegreaseVideo", d.hourDegreaseVideo, 0, d.hourTarget - 1);
+    d.dayEven = IntField(fields, "dayEven", d.dayEven, 1, 365);
+    d.xGcoinEven = IntField(fields, "xGcoinEven", d.xGcoinEven, 1, 100);
+    if (const nlohmann::json* c = fields.Find("colorWait"))
+        d.colorWait = ReadColor(*c, "colorWait", d.colorWait);
+    fields.RejectUnknownKeys();
+    return d;
+}
+
+}  // namespace
+
+void GiftDesign::ApplyTo(Gift& gift) const {
+    gift.hourTarget = hourTarget;
+    gift.hourDegreaseVideo = hourDegreaseVideo;
+    gift.dayEven = dayEven;
+    gift.xGcoinEven = xGcoinEven;
+    gift.colorWait = colorWait;
+}
+
+std::string GiftDesignPath() {
+    return std::string(TF_DATA_ROOT) + "/gift.json";
+}
+
+GiftDesign LoadGiftDesign(const std::string& path) {
+    std::vector<std::string> problems;
+    if (std::optional<nlohmann::json> doc = ReadJsonFile(path, problems)) {
+        try {
+            return Parse(*doc);
+        } catch (const FieldError& e) {
+            problems.emplace_back(e.what());
+        }
+    }
+    log::Error(path + ": " + problems.front() + "; the gift uses its default values");
+    return {};
+}
+
+}  // namespace tf

@@ -1,23 +1,74 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay_plan.h"
+#include "app/autoplay_screen.h"
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker_tables_loader.h"
+#include "firecrackers/menu_button_parameter.h"
+#include "firecrackers/parent_fire_creacker.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "level/level_rules.h"
-#include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/physics/collider.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
+#include "roads/round_controller.h"
 
 namespace tf::app {
+
+namespace {
+
+// The kinds the bot builds, in the order it prefers them when it owns as many of each.
+const std::vector<int> kBuyPreference = {6, 4, 3, 5, 1, 2};
+constexpr int kFramesBetweenActions = 20;
+constexpr int kMenuClickPatience = 120;  // frames to wait for the menu to rest
+constexpr float kSpotTaken = 0.3f;
+constexpr float kCoverRadius = 2.0f;     // about a level-0 firecracker's range
+constexpr int kHellfireEnemiesNear = 3;  // enemies in range that make a hellfire worth it
+constexpr int kRefusedBuyFrames = 600;
+constexpr size_t kPlacedBeforeSaving = 2;
+
+ParentFireCreacker* FireCrackerOf(const Handle<GameObject>& obj) {
+    return obj ? obj->GetComponent<ParentFireCreacker>() : nullptr;
+}
+
+bool SpotIsFree(const GameObject& spot, const std::vector<Handle<GameObject>>& placed) {
+    return std::none_of(placed.begin(), placed.end(), [&](const Handle<GameObject>& fc) {
+        return fc && Distance2D(fc->position(), spot.position()) < kSpotTaken;
+    });
+}
+
+std::vector<Vec3> RoadPointsOfMap() {
+    std::vector<Vec3> points;
+    for (const Handle<DrawPath>& curve : RoundController::drawPathScript_Lis)
+        if (curve && curve->pointMoves_Lis())
+            points.insert(points.end(), curve->pointMoves_Lis()->begin(), curve->pointMoves_Lis()->end());
+    return points;
+}
+
+int EnemiesInRange(World& w, const ParentFireCreacker& fc) {
+    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    const GameObject* holder = waves ? waves->enemyObjects.Get() : nullptr;
+    if (!holder) return 0;
+    const float range = fc.sphereGunPerLevel[static_cast<size_t>(fc.levelIndex)];
+    int n = 0;
+    for (const auto& enemy : holder->children())
+        if (enemy->activeInHierarchy() && enemy->layer() == w.layers().NameToLayer("Enemy") &&
+            Distance2D(enemy->position(), fc.gameObject()->position()) < range)
+            ++n;
+    return n;
+}
+
+}  // namespace
 
 void AutoplayBot::Hook() {
     GameController* gc = GameController::instan.Get();
@@ -36,73 +87,185 @@ void AutoplayBot::Hook() {
 
 void AutoplayBot::Update() {
     Hook();
-    GameController* gc = GameController::instan.Get();
-    if (!gc) return;
+    if (!GameController::instan) return;
     ++framesSeen_;
-    if (idle && !waveCalled_ && framesSeen_ >= callAfterFrames) {
-        waveCalled_ = true;
-        gc->CallNextWave();
+    if (!result_.empty()) {
+        if (!reported_) Report();
+        return;
     }
-    if (!idle && !GameController::isEndGame && framesSeen_ >= callAfterFrames &&
-        gameObject()->world()->time().frameCount() >= nextBuyFrame_)
-        BuyOne();
-    if (!result_.empty() && !reported_) Report();
+    for (const auto& fc : PlacedFireCrackers())
+        if (std::find(seen_.begin(), seen_.end(), fc) == seen_.end()) seen_.push_back(fc);
+    const long long frame = gameObject()->world()->time().frameCount();
+    if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
+    if (click_.active) {
+        RunMenuClick();
+        return;
+    }
+    Act();
 }
 
-namespace {
-
-// Firecrackers that deal damage, dearest first: the bot spends on firepower.
-constexpr int kBuyOrder[] = {6, 5, 3, 4, 1};
-constexpr int kFramesBetweenBuys = 40;
-constexpr float kSpotTaken = 0.3f;
-
-bool SpotIsFree(const GameObject& spot, const GameObject* placed) {
-    if (!placed) return true;
-    for (auto& fc : placed->children())
-        if (Distance2D(fc->position(), spot.position()) < kSpotTaken) return false;
-    return true;
+void AutoplayBot::Act() {
+    if (idle) {
+        if (!waveTapped_) waveTapped_ = CallWaveEarly();
+        return;
+    }
+    busyUntil_ = gameObject()->world()->time().frameCount() + kFramesBetweenActions;
+    if (FireHellfire() || SetTargetMode() || BuyOne() || (!saving_ && UpgradeOne())) return;
+    CallWaveEarly();
 }
 
-Vec2 ScreenOf(World& w, const char* camera, Vec3 at) {
-    GameObject* o = w.Find(camera);
-    Camera* c = o ? o->GetComponent<Camera>() : nullptr;
-    return c ? c->WorldToScreen(at) : Vec2{};
+void AutoplayBot::Tap(Vec2 at, int frames) {
+    const long long frame = gameObject()->world()->time().frameCount();
+    InputScript script;
+    script.Tap(frame + 1, at);
+    if (Input* input = Input::Current()) input->SetScript(script);
+    busyUntil_ = std::max(busyUntil_, frame + frames);
 }
 
-}  // namespace
+std::vector<Handle<GameObject>> AutoplayBot::PlacedFireCrackers() const {
+    std::vector<Handle<GameObject>> out;
+    const ButtonGame* buttons = ButtonGame::instan.Get();
+    const GameObject* parent = buttons ? buttons->GetParentFC() : nullptr;
+    if (!parent) return out;
+    for (const auto& child : parent->children())
+        if (child->activeInHierarchy() && child->GetComponent<ParentFireCreacker>())
+            out.push_back(child.get());
+    return out;
+}
 
-void AutoplayBot::BuyOne() {
+const std::vector<size_t>& AutoplayBot::SpotOrder() {
+    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    if (!spotsRanked_ && waves && !RoundController::drawPathScript_Lis.empty()) {
+        spotsRanked_ = true;
+        std::vector<Vec3> spots;
+        for (const auto& marker : waves->landPutFireCracker)
+            spots.push_back(marker && marker->parent() ? marker->parent()->position() : Vec3{1e6f, 1e6f, 0});
+        spotOrder_ = SpotsByCoverage(spots, RoadPointsOfMap(), kCoverRadius);
+    }
+    return spotOrder_;
+}
+
+bool AutoplayBot::BuyOne() {
     World& w = *gameObject()->world();
-    nextBuyFrame_ = w.time().frameCount() + kFramesBetweenBuys;
     const FireCrackerTables* tables = GameFireCrackerTables();
-    EnemyMoveController* waves = EnemyMoveController::instan.Get();
-    ButtonGame* buttons = ButtonGame::instan.Get();
-    if (!tables || !waves || !buttons) return;
-    const GameObject* placed = buttons->GetParentFC();
-    GameObject* spot = nullptr;
-    for (auto& marker : waves->landPutFireCracker)
+    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    if (!tables || !waves) return false;
+    const std::vector<Handle<GameObject>> placed = PlacedFireCrackers();
+    const GameObject* spot = nullptr;
+    for (size_t i : SpotOrder()) {
+        const Handle<GameObject>& marker = waves->landPutFireCracker[i];
         if (marker && marker->parent() && SpotIsFree(*marker->parent(), placed)) {
             spot = marker->parent();
             break;
         }
-    if (!spot) return;
-    const int money = GameController::instan->GetMoney();
-    for (int kind : kBuyOrder) {
+    }
+    saving_ = false;
+    if (!spot) return false;
+    const long long frame = w.time().frameCount();
+    // A drag that placed nothing was refused (a lesson may hold a kind back): that kind rests.
+    if (lastBuy_.kind != 0 && placed.size() <= lastBuy_.placedBefore)
+        refusedUntil_[static_cast<size_t>(lastBuy_.kind)] = frame + kRefusedBuyFrames;
+    lastBuy_ = {};
+    std::vector<int> prices(kFireCrackerKinds + 1, 0), owned(kFireCrackerKinds + 1, 0);
+    for (int kind = 1; kind <= kFireCrackerKinds; ++kind) {
         const FireCrackerKindData* data = tables->Kind(kind);
-        GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
-        if (!data || !button || data->price > money) continue;
-        InputScript script;
-        script.Drag(w.time().frameCount() + 1, ScreenOf(w, "cameraButtonFireCreacker1", button->position()),
-                    ScreenOf(w, "Main Camera", spot->position()), 12);
-        if (Input* input = Input::Current()) input->SetScript(script);
+        const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
+        // A locked buy button has no collider yet, so it cannot be dragged: it counts as unaffordable.
+        const bool usable =
+            button && button->GetComponent<Collider2D>() && frame >= refusedUntil_[static_cast<size_t>(kind)];
+        prices[static_cast<size_t>(kind)] = data && usable ? data->price : kUnusablePrice;
+    }
+    for (const auto& fc : placed) ++owned[static_cast<size_t>(FireCrackerOf(fc)->indexFC)];
+    const int money = GameController::instan->GetMoney();
+    // With a defence standing, money is saved for a kind not yet on the field.
+    saving_ = placed.size() >= kPlacedBeforeSaving && WorthSavingFor(prices, owned, money);
+    const int kind = saving_ ? 0 : ChooseKindToBuy(kBuyPreference, prices, owned, money);
+    if (kind == 0) return false;
+    const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
+    constexpr int kDragFrames = 12;
+    InputScript script;
+    script.Drag(frame + 1, ScreenOfUi(w, *button), ScreenOfField(w, spot->position()), kDragFrames);
+    if (Input* input = Input::Current()) input->SetScript(script);
+    busyUntil_ = frame + kDragFrames + 4;
+    lastBuy_ = {kind, placed.size()};
+    return true;
+}
+
+bool AutoplayBot::UpgradeOne() {
+    const std::vector<Handle<GameObject>> placed = PlacedFireCrackers();
+    std::vector<PlacedFireCracker> plan;
+    for (const auto& obj : placed) {
+        const ParentFireCreacker& fc = *FireCrackerOf(obj);
+        plan.push_back({fc.indexFC, fc.levelIndex, fc.moneyUpLevel, fc.isUpleveling || fc.isHellFiring});
+    }
+    const int i = ChooseUpgrade(plan, GameController::instan->GetMoney());
+    if (i < 0) return false;
+    StartMenuClick(*placed[static_cast<size_t>(i)], "ButtonUpgrade");
+    return true;
+}
+
+bool AutoplayBot::FireHellfire() {
+    World& w = *gameObject()->world();
+    for (const auto& obj : PlacedFireCrackers()) {
+        const ParentFireCreacker& fc = *FireCrackerOf(obj);
+        if (fc.hellFire >= 100 && !fc.isHellFiring && !fc.isUpleveling &&
+            EnemiesInRange(w, fc) >= kHellfireEnemiesNear) {
+            StartMenuClick(*obj, "ButtonHellFire");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::SetTargetMode() {
+    for (const auto& obj : seen_) {
+        if (!FireCrackerOf(obj) || std::find(moded_.begin(), moded_.end(), obj) != moded_.end()) continue;
+        moded_.push_back(obj);
+        const std::string mode = TargetModeFor(FireCrackerOf(obj)->indexFC);
+        if (FireCrackerOf(obj)->nameTargetOldRotate == mode) continue;
+        StartMenuClick(*obj, TargetButtonFor(mode));
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::CallWaveEarly() {
+    World& w = *gameObject()->world();
+    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    const ButtonGame* buttons = ButtonGame::instan.Get();
+    const GameObject* wave = buttons ? buttons->buttonWave.Get() : nullptr;
+    if (!waves || !wave || !wave->activeInHierarchy()) return false;
+    if (!idle && (waves->AliveEnemies() > 0 || waves->turnIndex > waves->numberTurnInMap)) return false;
+    Tap(ScreenOfUi(w, *wave), kFramesBetweenActions);
+    return true;
+}
+
+void AutoplayBot::StartMenuClick(GameObject& fireCracker, const std::string& button) {
+    click_ = {Handle<GameObject>(&fireCracker), button,
+              gameObject()->world()->time().frameCount() + kMenuClickPatience, true};
+    Tap(ScreenOfField(*gameObject()->world(), fireCracker.position()));
+}
+
+// The click lands once the tapped firecracker is selected and its menu rests where it shows;
+// a firecracker sold or gone, or a menu that never comes, ends the attempt.
+void AutoplayBot::RunMenuClick() {
+    World& w = *gameObject()->world();
+    const ParentFireCreacker* fc = FireCrackerOf(click_.fireCracker);
+    const MenuButtonParameter* menu = MenuButtonParameter::instan.Get();
+    if (!fc || !menu || w.time().frameCount() > click_.giveUpFrame) {
+        click_.active = false;
         return;
     }
+    if (!fc->isChosed || menu->IsMenuMoving(fc->epsilon)) return;
+    click_.active = false;
+    if (const GameObject* button = w.Find(click_.button)) Tap(ScreenOfUi(w, *button), kFramesBetweenActions);
 }
 
 void AutoplayBot::Report() {
     reported_ = true;
     GameController& gc = *GameController::instan;
     const GameTime& t = gameObject()->world()->time();
+    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
     const bool won = result_ == "win";
     nlohmann::json line = {
         {"map", gc.mapIndex},
@@ -118,9 +281,9 @@ void AutoplayBot::Report() {
         {"gcoinBalance", SaveItem::GetCoin()},
         {"mapMax", GameState::GetMapMax()},
         {"waves", gc.numberMaveInMap},
-        {"firecrackersPlaced", ButtonGame::instan && ButtonGame::instan->GetParentFC()
-                                   ? ButtonGame::instan->GetParentFC()->childCount()
-                                   : 0},
+        {"enemiesReleased", waves ? waves->enemyTotal : 0},
+        {"enemiesKilled", gc.numberEnemyKilled},
+        {"firecrackersPlaced", seen_.size()},
         {"frames", t.frameCount()},
         {"gameSeconds", t.time()},
     };

@@ -1,20 +1,30 @@
 // A bot for headless play and balance runs: it plays the level of "Map" to its end, then
-// prints one JSON line with the outcome and asks the engine to quit. It buys firecrackers the
-// way a player does, by dragging buy buttons onto free build spots (the first one placed
-// starts the waves). The idle bot only calls the first wave (later waves follow on their own),
-// so it shows what the waves do unopposed.
+// prints one JSON line with the outcome and asks the engine to quit. It plays through the
+// routes a player uses: it drags buy buttons onto the build spots that overlook the most road,
+// taps placed firecrackers and the action menu's buttons to upgrade them, set their target
+// modes and fire their hellfires, and taps the wave button to call a wave early when the field
+// is clear. The idle bot only taps the wave button once (later waves follow on their own), so it
+// shows what the waves do unopposed.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace tf {
+class ParentFireCreacker;
+}
 
 namespace tf::app {
 
 class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
   public:
     bool idle = true;
-    // Frames to wait after the level appears before calling the first wave.
+    // Frames to wait after the level appears before its first action.
     int callAfterFrames = 30;
 
     void Update() override;
@@ -22,19 +32,49 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     const std::string& result() const { return result_; }
 
   private:
+    // A click on the action menu, waiting for the tapped firecracker's menu to come to rest.
+    struct MenuClick {
+        Handle<GameObject> fireCracker;
+        std::string button;
+        long long giveUpFrame = 0;
+        bool active = false;
+    };
+
     void Hook();
     void Report();
-    // Drags the dearest affordable firecracker onto the first free build spot, if any.
-    void BuyOne();
+    void Act();
+    bool BuyOne();
+    bool UpgradeOne();
+    bool FireHellfire();
+    bool SetTargetMode();
+    bool CallWaveEarly();
+    void StartMenuClick(GameObject& fireCracker, const std::string& button);
+    void RunMenuClick();
+    // Plays `script`-style input: nothing else is handed to the input until `frames` have passed.
+    void Tap(Vec2 at, int frames = 4);
+    std::vector<Handle<GameObject>> PlacedFireCrackers() const;
+    const std::vector<size_t>& SpotOrder();
 
     std::string result_;
     int framesSeen_ = 0;
     bool hooked_ = false;
-    bool waveCalled_ = false;
+    bool waveTapped_ = false;
     bool reported_ = false;
-    long long nextBuyFrame_ = 0;
+    long long busyUntil_ = 0;  // the input script runs until this frame
     int gcoinAtStart_ = 0;
     int startMoney_ = 0;
+    MenuClick click_;
+    std::vector<size_t> spotOrder_;  // build-spot markers by falling road coverage
+    bool spotsRanked_ = false;
+    bool saving_ = false;  // money is kept for a kind not yet on the field
+    struct Buy {
+        int kind = 0;
+        size_t placedBefore = 0;
+    };
+    Buy lastBuy_;                              // the last drag from a buy button
+    std::array<long long, 7> refusedUntil_{};  // by kind: a refused kind is not tried before
+    std::vector<Handle<GameObject>> seen_;     // every firecracker placed so far, sold ones too
+    std::vector<Handle<GameObject>> moded_;    // firecrackers whose target mode was seen to
 };
 
 }  // namespace tf::app

@@ -71,7 +71,10 @@ void Enemy::Die() {
         if (SoundManager* sound = SoundManager::instan.Get())
             sound->PlaySingle(clipEnemyDie[static_cast<size_t>(
                 world.random().Range(0, static_cast<int>(clipEnemyDie.size())))]);
-    if (GameController* level = GameController::instan.Get()) level->AddMoney(getMoney, true);
+    if (GameController* level = GameController::instan.Get()) {
+        level->AddMoney(getMoney, true);
+        ++level->numberEnemyKilled;
+    }
     speedMove = 0;
     if (GameObject* efx = efxWhenDie.Get()) {
         efx->SetActive(true);

@@ -1,0 +1,64 @@
+// A whole windowed frame (logic, drawing and present) of map 1 in the middle of a busy wave, in
+// SDL's software renderer at 1280 x 720, unpaced: items per second is the frame rate that
+// machine can hold. Needs a display: run the benchmark under xvfb-run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/autoplay.h"
+#include "enemies/enemy_move_controller.h"
+#include "level/game_controller.h"
+#include "level/play_scene.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "progress/settings_access.h"
+
+namespace {
+
+constexpr int kBusyEnemies = 15;          // enemies on the field that make a wave busy
+constexpr long long kGiveUpFrames = 20000;
+
+tf::EngineConfig Window() {
+    tf::EngineConfig c;
+    c.headless = false;
+    c.vsync = false;
+    c.mute = true;
+    c.memorySettings = true;
+    c.windowWidth = 1280;
+    c.windowHeight = 720;
+    return c;
+}
+
+void BM_WindowedBusyWaveFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    tf::log::SetQuiet(true);
+    {
+        tf::Engine engine(Window());
+        tf::World& world = engine.world();
+        tf::RegisterPlayScene(world);
+        tf::WriteSetting(tf::keys::Map(), 1);
+        tf::GameObject* bot = world.CreateObject("AutoplayBot");
+        world.DontDestroyOnLoad(bot);
+        bot->AddComponent<tf::app::AutoplayBot>()->idle = false;
+        world.LoadScene(tf::kPlayScene);
+        world.EndFrame();
+        // Play until the field is busy: a late wave with many enemies on the roads.
+        for (long long f = 0; f < kGiveUpFrames; ++f) {
+            engine.RunFrame();
+            const tf::EnemyMoveController* waves = tf::EnemyMoveController::instan.Get();
+            if (waves && waves->turnIndex > 3 && waves->AliveEnemies() >= kBusyEnemies) break;
+        }
+        const tf::EnemyMoveController* waves = tf::EnemyMoveController::instan.Get();
+        state.counters["enemies"] = waves ? waves->AliveEnemies() : 0;
+        for (auto _ : state) engine.RunFrame();
+        state.SetItemsProcessed(state.iterations());
+    }
+    tf::log::SetQuiet(false);
+}
+BENCHMARK(BM_WindowedBusyWaveFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+}  // namespace

@@ -74,11 +74,11 @@ void CartrigdeRocket::ChoseTartgetNearest(Vec3 point) {
     GameObject* nearest = nullptr;
     if (Physics* physics = Physics::Current()) {
         float best = INFINITY;
+        // The circle holds most of the field: only a nearer enemy's health is worth reading.
         for (Collider2D* c : physics->OverlapCircleAll(point.xy(), kRetargetRadius, nameLayerEnemy)) {
             GameObject* o = c->attachedObject();
-            if (!LiveEnemyAt(o)) continue;
             const float d = Distance2D(o->position(), point);
-            if (d < best) {
+            if (d < best && LiveEnemyAt(o)) {
                 best = d;
                 nearest = o;
             }

@@ -79,10 +79,14 @@ void FireCrackerLightning::FindArcCandidates(const GameObject& target) {
     Physics* physics = Physics::Current();
     if (!physics) return;
     const float radius = sphereCartrideLight[static_cast<size_t>(levelIndex)];
-    for (Collider2D* c : physics->OverlapCircleAll(target.position().xy(), radius, nameLayerEnemy))
-        listEnemy.emplace_back(c->attachedObject());
-    const auto self = std::find(listEnemy.begin(), listEnemy.end(), &target);
-    if (self != listEnemy.end()) listEnemy.erase(self);
+    bool targetLeftOut = false;
+    for (Collider2D* c : physics->OverlapCircleAll(target.position().xy(), radius, nameLayerEnemy)) {
+        GameObject* o = c->attachedObject();
+        if (!targetLeftOut && o == &target)  // only its first collider, should it have more
+            targetLeftOut = true;
+        else
+            listEnemy.emplace_back(o);
+    }
 }
 
 void FireCrackerLightning::Arcs(const GameObject& target) {

@@ -7,6 +7,7 @@
 // below 0 are never chosen. Any other mode chooses nothing.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -26,5 +27,9 @@ struct TargetCandidate {
 // Index of the chosen candidate, or -1.
 int ChooseTargetIndex(std::span<const TargetCandidate> candidates, Vec2 from, float keepRange,
                       const std::string& mode);
+// The same choice where health is costly to read: candidate i stands at positions[i] and its
+// health, heartOf(i), is read only once it could decide the choice.
+int ChooseTargetIndex(std::span<const Vec2> positions, const std::function<float(size_t)>& heartOf, Vec2 from,
+                      float keepRange, const std::string& mode);
 
 }  // namespace tf

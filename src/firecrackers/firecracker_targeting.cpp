@@ -47,17 +47,20 @@ void ParentFireCreacker::ListEnemy() {
 Handle<GameObject> ParentFireCreacker::ChoseTarget(const std::string& mode) {
     ListEnemy();
     nameTargetOldRotate = mode;
-    std::vector<TargetCandidate> candidates;
-    std::vector<GameObject*> objects;
+    std::vector<Vec2> positions;
+    positions.reserve(ListEnemyCollider.size());
     for (const Handle<GameObject>& hit : ListEnemyCollider) {
-        const Enemy* e = LiveEnemy(hit);
-        if (!e) continue;  // gone or dying in this frame
-        candidates.push_back({hit->position().xy(), e->heart});
-        objects.push_back(hit.Get());
+        const GameObject* o = hit.Get();
+        positions.push_back(o ? o->position().xy() : Vec2{});
     }
+    // Gone or dying in this frame: never chosen.
+    const auto heartOf = [this](size_t i) {
+        const Enemy* e = LiveEnemy(ListEnemyCollider[i]);
+        return e ? e->heart : 0.0f;
+    };
     const float keepRange = sphereGunPerLevel[static_cast<size_t>(levelIndex)] - epsilon;
-    const int chosen = ChooseTargetIndex(candidates, gameObject()->position().xy(), keepRange, mode);
-    return chosen < 0 ? Handle<GameObject>() : Handle<GameObject>(objects[static_cast<size_t>(chosen)]);
+    const int chosen = ChooseTargetIndex(positions, heartOf, gameObject()->position().xy(), keepRange, mode);
+    return chosen < 0 ? Handle<GameObject>() : ListEnemyCollider[static_cast<size_t>(chosen)];
 }
 
 void ParentFireCreacker::CommonFireCreacker() {

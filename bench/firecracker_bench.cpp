@@ -1,0 +1,368 @@
+// One frame of a busy fight: 40 firecrackers of all six kinds at mixed levels and target modes,
+// some with their hellfire burning, engaging 400 enemies that walk a racetrack road past them
+// (target searches, turning, bursts, missiles, beams, lightning arcs).
+// Goal: the whole engine frame under 1 ms. The game's part of the frame (behaviour ticks,
+// scheduled calls, timed sequences) is measured next to it, and so are the worst moments of a
+// fight: every firecracker looking for a new target at once, every missile in flight losing
+// its target at once.
+//
+// The enemies have so much health that none dies during a run, so none leaves the fight: the load
+// changes only as they walk on, bunch up behind slowed ones and leave a firecracker's range.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_move_controller.h"
+#include "enemies/enemy_template.h"
+#include "firecrackers/beam_fire_cracker_template.h"
+#include "firecrackers/cartrigde_rocket.h"
+#include "firecrackers/fire_cracker_burn_fire.h"
+#include "firecrackers/fire_cracker_laze.h"
+#include "firecrackers/fire_cracker_lightning.h"
+#include "firecrackers/fire_cracker_normal.h"
+#include "firecrackers/fire_cracker_rocket.h"
+#include "firecrackers/fire_cracker_slow.h"
+#include "firecrackers/firecracker_tables_loader.h"
+#include "firecrackers/firecracker_target_choice.h"
+#include "firecrackers/firecracker_template.h"
+#include "level/game_controller.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/render/picture_library.h"
+#include "progress/settings_access.h"
+#include "roads/road_curve.h"
+#include "roads/road_set.h"
+#include "sound/sound_builders.h"
+
+namespace {
+
+constexpr int kFireCrackers = 40;
+constexpr int kPhases = 8;  // starting points spread evenly round the track
+constexpr int kLanes = 5;   // side-by-side variants of the road, spread as wide as a road set's copies
+constexpr int kEnemiesPerRoad = 10;
+constexpr int kEnemies = kPhases * kLanes * kEnemiesPerRoad;
+static_assert(kEnemies == 400);
+
+// The racetrack: two straights of 18 units joined by half circles, 1.2 from its centre line.
+constexpr float kHalfStraight = 9;
+constexpr float kTrackRadius = 1.2f;
+constexpr float kLaneWidth = 2 * tf::RoadSet::kDefaultEpsilon / (kLanes - 1);
+// Build spots: 14 on the centre line between the straights, 13 on each side outside them, all
+// 1.2 from the middle lane, so even the shortest range (1.4) reaches most of the road.
+constexpr int kInnerSpots = 14;
+constexpr float kOuterRow = 2.4f;
+// Enemies walk about this fast (3 road positions every two frames); used only to space them.
+constexpr float kEnemyUnitsPerSecond = 0.7f;
+constexpr float kEnemyHealth = 2e7f;  // fine-grained enough that every hit still counts
+constexpr float kEnemyRadius = tf::EnemySpec{}.radius;
+constexpr int kMaxWarmUpFrames = 60 * 60;
+
+const std::array<const char*, 3> kModes = {tf::kTargetNearest, tf::kTargetWeak, tf::kTargetStrong};
+
+tf::EngineConfig Quiet() {
+    tf::EngineConfig c;
+    c.noVideo = true;
+    c.mute = true;
+    c.memorySettings = true;
+    return c;
+}
+
+float Perimeter(float radius) {
+    return 4 * kHalfStraight + 2 * tf::kPi * radius;
+}
+
+// The point `s` units along the track of half-width `radius`, anticlockwise from the bottom
+// straight's left end.
+tf::Vec3 TrackPoint(float s, float radius) {
+    s = std::fmod(s, Perimeter(radius));
+    const float straight = 2 * kHalfStraight;
+    const float bend = tf::kPi * radius;
+    if (s < straight) return {-kHalfStraight + s, -radius, 0};
+    s -= straight;
+    if (s < bend) {
+        const float a = -tf::kPi / 2 + s / radius;
+        return {kHalfStraight + radius * std::cos(a), radius * std::sin(a), 0};
+    }
+    s -= bend;
+    if (s < straight) return {kHalfStraight - s, radius, 0};
+    s -= straight;
+    const float a = tf::kPi / 2 + s / radius;
+    return {-kHalfStraight + radius * std::cos(a), radius * std::sin(a), 0};
+}
+
+// One lap of one lane, from `start` units along the track.
+tf::RoadCurve Road(float start, int lane) {
+    const float radius = kTrackRadius + kLaneWidth * static_cast<float>(lane - kLanes / 2);
+    std::vector<tf::Vec3> control;
+    for (float s = 0; s <= Perimeter(radius); s += 0.25f) control.push_back(TrackPoint(start + s, radius));
+    return tf::BuildRoadCurve(control, tf::kRoadSpacing);
+}
+
+tf::Vec3 SpotPosition(int i) {
+    if (i < kInnerSpots) {
+        const float step = 2 * kHalfStraight / static_cast<float>(kInnerSpots - 1);
+        return {-kHalfStraight + step * static_cast<float>(i), 0, 0};
+    }
+    const int outer = i - kInnerSpots;
+    const int perRow = (kFireCrackers - kInnerSpots) / 2;
+    const float step = (2 * kHalfStraight - 1.4f) / static_cast<float>(perRow - 1);
+    const float x = -kHalfStraight + 0.7f + step * static_cast<float>(outer % perRow);
+    return {x, outer < perRow ? -kOuterRow : kOuterRow, 0};
+}
+
+bool BeamOn(const tf::FireLaze& fc) {
+    return fc.cartridge && fc.cartridge->activeInHierarchy();
+}
+
+bool MissileInFlight(const tf::FireCrackerRocket& fc) {
+    for (const tf::Handle<tf::GameObject>& m : fc.cartrigdeObject)
+        if (m && m->activeInHierarchy()) return true;
+    return false;
+}
+
+bool ArcsOn(const tf::FireCrackerLightning& fc) {
+    for (size_t i = 1; i < fc.rayLight.size(); ++i)
+        if (fc.rayLight[i] && fc.rayLight[i]->activeInHierarchy()) return true;
+    return false;
+}
+
+// The Play scene's parts a fight needs: level controller, sound manager, the six firecracker
+// templates from the game's tables and the enemy template; then the firecrackers and enemies.
+class FireField {
+  public:
+    FireField() : engine_(Quiet()) {
+        tf::log::SetQuiet(true);
+        tf::World& world = engine_.world();
+        tf::PictureLibrary::Shared().Register("bench.enemy", [] { return tf::Picture(8, 8); });
+        tf::EnemySpec enemy;
+        enemy.name = "BenchEnemy";
+        enemy.heart = kEnemyHealth;
+        enemy.look = enemy.healthBarLook = enemy.shadowLook = "bench.enemy";
+        tf::RegisterEnemyTemplate(world, enemy);
+
+        tf::WriteSetting(tf::keys::Map(), 50);
+        level_ = world.CreateObject("GameController")->AddComponent<tf::GameController>();
+        tf::BuildSoundManager(world);
+        const tf::FireCrackerTables* tables = tf::GameFireCrackerTables();
+        if (!tables) {
+            problem_ = "the firecracker tables were refused (see the log)";
+            return;
+        }
+        tf::RegisterShootingFireCrackerTemplates(world, *tables);
+        tf::RegisterBeamFireCrackerTemplates(world, *tables);
+        engine_.RunFrame();
+
+        PlaceFireCrackers();
+        ReleaseEnemies();
+        WarmUp();
+    }
+    ~FireField() { tf::log::SetQuiet(false); }
+
+    tf::Engine& engine() { return engine_; }
+    // Empty when the scene did not come up: then the figures would mean nothing.
+    const std::string& problem() const { return problem_; }
+    int warmUpFrames() const { return warmUpFrames_; }
+
+    // The game's part of one frame, in the engine's order.
+    void GameFrame() {
+        tf::World& world = engine_.world();
+        world.BeginFrame(tf::GameTime::kFrameSeconds);
+        world.RunStartsAndUpdates();
+        world.RunScheduledCalls();
+        world.ResumeSequences();
+        world.ResumeEndOfFrame();
+        world.EndFrame();
+    }
+
+    // Every firecracker runs a target search in its current mode, as after a wave of kills.
+    size_t SearchAll() {
+        size_t found = 0;
+        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
+            if (tf::ParentFireCreacker* fc = h.Get())
+                found += fc->ChoseTarget(fc->nameTargetOldRotate) ? 1u : 0u;
+        return found;
+    }
+
+    // Every missile in flight loses its target and picks the nearest live enemy anew, as when
+    // the enemy it chased dies. Returns how many did.
+    int RetargetMissiles() {
+        int n = 0;
+        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_) {
+            const auto* rocket = dynamic_cast<const tf::FireCrackerRocket*>(h.Get());
+            if (!rocket) continue;
+            for (const tf::Handle<tf::GameObject>& m : rocket->cartrigdeObject) {
+                auto* missile =
+                    m && m->activeInHierarchy() ? m->GetComponent<tf::CartrigdeRocket>() : nullptr;
+                if (!missile) continue;
+                missile->TargetNull();
+                missile->Update();
+                ++n;
+            }
+        }
+        return n;
+    }
+
+    int Engaged() const {
+        int n = 0;
+        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
+            if (const tf::ParentFireCreacker* fc = h.Get(); fc && fc->targetToFire) ++n;
+        return n;
+    }
+    int Hits() const {
+        size_t n = 0;
+        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
+            if (const tf::ParentFireCreacker* fc = h.Get()) n += fc->ListEnemyCollider.size();
+        return static_cast<int>(n);
+    }
+    // Pairs of enemies whose contact circles overlap now: each costs the engine a trigger stay
+    // on both sides every frame.
+    int TouchingEnemyPairs() const {
+        std::vector<tf::Vec2> at;
+        for (const tf::Handle<tf::Enemy>& e : enemies_)
+            if (e) at.push_back(e->gameObject()->position().xy());
+        int n = 0;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = i + 1; j < at.size(); ++j)
+                if (tf::Distance(at[i], at[j]) < 2 * kEnemyRadius) ++n;
+        return n;
+    }
+    int AliveEnemies() const {
+        int n = 0;
+        for (const tf::Handle<tf::Enemy>& e : enemies_)
+            if (e && !e->IsDead()) ++n;
+        return n;
+    }
+
+  private:
+    // Kinds 1..6 in turn; levels, modes and hellfires mixed so that no two kinds share a pattern.
+    void PlaceFireCrackers() {
+        tf::World& world = engine_.world();
+        for (int i = 0; i < kFireCrackers; ++i) {
+            const int kind = i % tf::kFireCrackerKinds + 1;
+            tf::GameObject* obj =
+                world.Instantiate(*world.Template(tf::FireCrackerTemplateName(kind)), SpotPosition(i));
+            auto* fc = obj->GetComponent<tf::ParentFireCreacker>();
+            fc->levelIndex = (i + i / tf::kFireCrackerKinds) % tf::kFireCrackerLevels;
+            fc->nameTargetOldRotate = kModes[static_cast<size_t>(i / 2) % kModes.size()];
+            fireCrackers_.emplace_back(fc);
+        }
+        level_->money = 1000000;
+        engine_.RunFrame();  // their start-up steps
+        for (size_t i = 2; i < fireCrackers_.size(); i += 5) {
+            tf::ParentFireCreacker& fc = *fireCrackers_[i];
+            fc.timeHoldHellfire = 1e9f;  // burns through the whole run
+            fc.hellFire = 100;
+            fc.HellFire();
+        }
+    }
+
+    // Every road of the field gets its enemies one after another, spaced so that the eight
+    // starting points fill the track evenly once all have set off.
+    void ReleaseEnemies() {
+        tf::World& world = engine_.world();
+        const tf::GameObject& source = *world.Template("BenchEnemy");
+        const float segment = Perimeter(kTrackRadius) / kPhases;
+        const float spacing = segment / kEnemiesPerRoad / kEnemyUnitsPerSecond;
+        for (int phase = 0; phase < kPhases; ++phase) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const tf::RoadCurve road = Road(segment * static_cast<float>(phase), lane);
+                for (int k = 0; k < kEnemiesPerRoad; ++k) {
+                    tf::GameObject* obj = world.Instantiate(source, road.points->front());
+                    auto* e = obj->GetComponent<tf::Enemy>();
+                    e->pos_Lis = road.points;
+                    e->rotateZ_lis = road.angles;
+                    e->alarmIndex = static_cast<int>(road.points->size());  // a loop: never near the base
+                    // Lanes start staggered so that side-by-side enemies do not walk in step.
+                    const float delay = spacing * (static_cast<float>(k) + static_cast<float>(lane) / kLanes);
+                    e->Move(delay, tf::EnemyMoveController::kDefaultDeviceFactor);
+                    enemies_.emplace_back(e);
+                }
+            }
+            lastStart_ = std::max(lastStart_, spacing * kEnemiesPerRoad);
+        }
+    }
+
+    // Until every enemy is on the road and every kind is firing: a minigun locked, a missile in
+    // flight, the slow, laser and burn-fire beams on, lightning arcing.
+    void WarmUp() {
+        const int firstFrames = static_cast<int>(std::ceil(lastStart_ * 60)) + 60;
+        for (warmUpFrames_ = 0; warmUpFrames_ < kMaxWarmUpFrames; ++warmUpFrames_) {
+            if (warmUpFrames_ >= firstFrames && AllKindsEngaged()) return;
+            engine_.RunFrame();
+        }
+        problem_ = "not every kind engaged after " + std::to_string(kMaxWarmUpFrames) + " frames";
+    }
+
+    bool AllKindsEngaged() const {
+        return Any<tf::FireCrackerNormal>([](const tf::FireCrackerNormal& fc) { return fc.isFire; }) &&
+               Any<tf::FireCrackerSlow>(BeamOn) && Any<tf::FireCrackerLaze>(BeamOn) &&
+               Any<tf::FireCrackerRocket>(MissileInFlight) && Any<tf::FireCrackerBurnFire>(BeamOn) &&
+               Any<tf::FireCrackerLightning>(ArcsOn);
+    }
+
+    // Some firecracker of kind `Kind` passes `test`.
+    template <class Kind, class Test>
+    bool Any(Test test) const {
+        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
+            if (const auto* fc = dynamic_cast<const Kind*>(h.Get()); fc && test(*fc)) return true;
+        return false;
+    }
+
+    tf::Engine engine_;
+    tf::GameController* level_ = nullptr;
+    std::vector<tf::Handle<tf::ParentFireCreacker>> fireCrackers_;
+    std::vector<tf::Handle<tf::Enemy>> enemies_;
+    float lastStart_ = 0;
+    int warmUpFrames_ = 0;
+    std::string problem_;
+};
+
+void Report(benchmark::State& state, const FireField& field) {
+    state.counters["engaged"] = field.Engaged();
+    state.counters["alive"] = field.AliveEnemies();
+    state.counters["touchingPairs"] = field.TouchingEnemyPairs();
+    state.counters["warmUpFrames"] = field.warmUpFrames();
+}
+
+void BM_EngineFrameOf40FireCrackers(benchmark::State& state) {
+    FireField field;
+    if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
+    for (auto _ : state) field.engine().RunFrame();
+    Report(state, field);
+}
+BENCHMARK(BM_EngineFrameOf40FireCrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_GameFrameOf40FireCrackers(benchmark::State& state) {
+    FireField field;
+    if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
+    for (auto _ : state) field.GameFrame();
+    Report(state, field);
+}
+BENCHMARK(BM_GameFrameOf40FireCrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_TargetSearchesOf40FireCrackers(benchmark::State& state) {
+    FireField field;
+    if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
+    size_t found = 0;
+    for (auto _ : state) found += field.SearchAll();
+    state.counters["found"] =
+        benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+    state.counters["hits"] = field.Hits();
+}
+BENCHMARK(BM_TargetSearchesOf40FireCrackers)->Unit(benchmark::kMicrosecond);
+
+void BM_MissileRetargetsOf40FireCrackers(benchmark::State& state) {
+    FireField field;
+    if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
+    int missiles = 0;
+    for (auto _ : state) missiles = field.RetargetMissiles();
+    state.counters["missiles"] = missiles;
+}
+BENCHMARK(BM_MissileRetargetsOf40FireCrackers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

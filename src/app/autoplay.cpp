@@ -36,6 +36,8 @@ constexpr float kCoverRadius = 2.0f;     // about a level-0 firecracker's range
 constexpr int kHellfireEnemiesNear = 3;  // enemies in range that make a hellfire worth it
 constexpr int kRefusedBuyFrames = 600;
 constexpr size_t kPlacedBeforeSaving = 2;
+constexpr size_t kSlowKind = 2;
+constexpr size_t kPlacedBeforeSlow = 3;
 
 ParentFireCreacker* FireCrackerOf(const Handle<GameObject>& obj) {
     return obj ? obj->GetComponent<ParentFireCreacker>() : nullptr;
@@ -176,9 +178,14 @@ bool AutoplayBot::BuyOne() {
         prices[static_cast<size_t>(kind)] = data && usable ? data->price : kUnusablePrice;
     }
     for (const auto& fc : placed) ++owned[static_cast<size_t>(FireCrackerOf(fc)->indexFC)];
+    // The slow firecracker deals no damage: it comes once a few others can use the time it buys,
+    // and one is enough.
+    if (owned[kSlowKind] >= 1 || placed.size() < kPlacedBeforeSlow) prices[kSlowKind] = kUnusablePrice;
     const int money = GameController::instan->GetMoney();
-    // With a defence standing, money is saved for a kind not yet on the field.
-    saving_ = placed.size() >= kPlacedBeforeSaving && WorthSavingFor(prices, owned, money);
+    // With a defence standing, money is saved for a damage kind not yet on the field.
+    std::vector<int> damagePrices = prices;
+    damagePrices[kSlowKind] = kUnusablePrice;
+    saving_ = placed.size() >= kPlacedBeforeSaving && WorthSavingFor(damagePrices, owned, money);
     const int kind = saving_ ? 0 : ChooseKindToBuy(kBuyPreference, prices, owned, money);
     if (kind == 0) return false;
     const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));

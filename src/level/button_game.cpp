@@ -18,8 +18,6 @@ namespace tf {
 
 namespace {
 
-constexpr Vec2 kUnlockedColliderSize{0.68f, 0.86f};
-
 void SetShown(const Handle<GameObject>& obj, bool on) {
     if (GameObject* o = obj.Get()) o->SetActive(on);
 }
@@ -49,8 +47,23 @@ void ButtonGame::Awake() {
     }
 }
 
+void ButtonGame::Start() {
+    const GameController* gc = GameController::instan.Get();
+    const Color unavailable = (gc ? gc->colorButtonFireNotMoney : Color::White()).WithAlpha(1);
+    for (const Handle<SpriteRenderer>& picture : {textureButtonBomb, textureButtonFly})
+        if (SpriteRenderer* p = picture.Get()) p->color = unavailable;
+}
+
 void ButtonGame::OnApplicationPause(bool paused) {
-    if (paused && !isSetting) ButtonSetting();
+    if (paused) PauseForBackground();
+}
+
+void ButtonGame::OnApplicationFocus(bool focused) {
+    if (!focused) PauseForBackground();
+}
+
+void ButtonGame::PauseForBackground() {
+    if (!isSetting) ButtonSetting();
 }
 
 // --- The shared pause.
@@ -147,6 +160,8 @@ void ButtonGame::ButtonSetting() {
         LevelDecided() || !isPause || TutorialHandOn())
         return;
     isSetting = !isSetting;
+    SetPicture(buttonSetting, isSetting ? textureUIButton.textureUIButtonClicked.buttonSettingOff
+                                        : textureUIButton.textureUIButtonDefault.buttonSettingOn);
     PlaySound(clipButton);
     RunSeam(seams.pauseGameToSetting);
     PauseGame(PauseType::buttonSetting);
@@ -224,12 +239,17 @@ Task ButtonGame::Flash(Handle<SpriteRenderer> picture) {
     if (SpriteRenderer* p = picture.Get()) p->color = colorObjDefault;
 }
 
+int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFireCracker7) {
+    constexpr int kOpenAsBuilt = 2;
+    if (position < kOpenAsBuilt) return 1;
+    return position == buttons - 1 ? std::max(position, mapUnlockFireCracker7) : position;
+}
+
 void ButtonGame::UnlockBuyButtons(int map) {
     const int n = static_cast<int>(objectOpenBuyFireCreaker.size());
-    const int last = std::min(map + 1, n);
-    for (int p = 2; p < last; ++p) {
+    for (int p = 2; p < n; ++p) {
         GameObject* button = objectOpenBuyFireCreaker[static_cast<size_t>(p)].Get();
-        if (!button || (p == n - 1 && map < mapUnlockFireCracker7)) continue;
+        if (!button || map < BuyButtonUnlockMap(p, n, mapUnlockFireCracker7)) continue;
         button->AddComponent<BoxCollider2D>()->size = kUnlockedColliderSize;
         for (const auto& child : button->children()) button->world()->Destroy(child.get());
     }

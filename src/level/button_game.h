@@ -1,8 +1,9 @@
 // The input hub of the Play scene: the four control buttons (pause, fast-forward, next wave,
 // settings), the shared pause, the fast-forward and put-time scales, the tap router (buy buttons
 // through `cameraButtonFireCreacker1`, panel buttons through `cameraButtonFireCreacker`, each
-// found by the hit object's NAME), the back key, scene changes behind the curtain and the press
-// flash of panel buttons.
+// found by the hit object's NAME), the back key and the desktop's shortcut keys (Space or P pause,
+// F fast-forward, N or Return the wave, S or Tab settings), scene changes behind the curtain and
+// the press flash of panel buttons.
 //
 // The control buttons take taps on their own colliders; they must also be seen by one of the
 // two ray cameras, or a tap on the settings button would also count as a tap on nothing.
@@ -24,8 +25,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/input/input.h"
 #include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace tf {
 
@@ -52,6 +55,8 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     static constexpr float kCurtainSeconds = 1.68f;
     static constexpr float kFlashSeconds = 0.3f;
     static constexpr float kBackKeySeconds = 0.1f;
+    // The collider a buy button gets when it is unlocked.
+    static constexpr Vec2 kUnlockedColliderSize{0.68f, 0.86f};
 
     // --- Set in code.
     float timeScaleFaster = 1;
@@ -74,6 +79,10 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     Handle<GameObject> objectFireCreackerParent;
     std::vector<Handle<GameObject>> objectOpenBuyFireCreaker;
     int mapUnlockFireCracker7 = 6;
+    // The bomb and air-strike buttons (buy positions 6 and 7): their pictures, tinted by
+    // availability, and their charge and count labels.
+    Handle<SpriteRenderer> textureButtonBomb, textureButtonFly;
+    Handle<TextRenderer> percentageFireCreacker7, textNumberFC7, percentageFireCreacker8;
     PutTimeScale putTimeScale;
     Color colorButtonEndGame = Color::White();
     Handle<GameObject> obj_BtnScreenShot, objWatchVideoWhenReplay, wellcomClose;
@@ -82,9 +91,13 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     OnlineServices services;
 
     void Awake() override;
-    void Update() override;  // the tap router
-    // Going to the background pauses through the settings panel; it never resumes.
+    // The bomb and air-strike buttons start unavailable, in the level controller's tint.
+    void Start() override;
+    void Update() override;  // the tap router and the keyboard shortcuts
+    // Going to the background, or a window losing the focus, pauses through the settings panel;
+    // neither ever resumes.
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
     // --- The shared pause.
     void PauseGame(const std::string& pauseType);
@@ -111,7 +124,8 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     void StateButtonEndGame(GameObject& hit);
     // The shared screenshot: not built yet, it logs that it is not available.
     void StartScreenShot();
-    // Buy buttons at positions 2 .. min(map + 1, n) - 1 get their collider and lose their lock.
+    // The buy buttons of objectOpenBuyFireCreaker that `map` opens get their collider and lose
+    // their lock (all their children); see BuyButtonUnlockMap.
     void UnlockBuyButtons(int map);
 
   private:
@@ -121,6 +135,10 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     int StoredMap() const;
     void PlaySound(const Clip& clip) const;
     void SetPicture(const Handle<GameObject>& button, const std::shared_ptr<const Picture>& picture) const;
+    void PauseForBackground();
+    // A shortcut key presses its control button as a tap on it would: only while the button is
+    // shown and takes taps.
+    void PressShortcutKeys(const Input& input);
     void RouteTap(Vec2 screenPoint);
     GameObject* Hit(const Handle<Camera>& camera, Vec2 screenPoint) const;
     void BuyButton(int position);
@@ -136,6 +154,11 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     PauseOwner pause_;
     bool sceneLoadRequested_ = false;
 };
+
+// The first map on which the buy button at `position` (0-based) of the `buttons` unlockable ones
+// is open: positions 0 and 1 are open as built (1); a later one opens on the map of its own
+// number, the last one no earlier than `mapUnlockFireCracker7`.
+int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFireCracker7);
 
 // The level controller's pause seam (GameController::seams.pauseGame): the current ButtonGame's
 // PauseGame, or nothing when there is none.

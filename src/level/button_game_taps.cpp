@@ -53,6 +53,7 @@ void ButtonGame::Update() {
     }
     if (StoredMap() == 1 && AskSeam(seams.isTutorialRunning) && AskSeam(seams.isTutorialBeforeAirStrike))
         return;
+    PressShortcutKeys(*input);
     const double now = gameObject()->world()->time().realtimeSinceStartup();
     if (input->GetBack() && now > t1 && !AskSeam(seams.isInformationShowing)) {
         t1 = now + kBackKeySeconds;

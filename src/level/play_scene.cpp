@@ -1,41 +1,23 @@
 #include "level/play_scene.h"
 
+#include "camera/camera_controller.h"
 #include "content/art/game_art.h"
+#include "content/art/hud_art.h"
 #include "content/maps/load_map.h"
+#include "level/end_panel_scene.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
 #include "level/play_scene_hud.h"
+#include "level/play_scene_status.h"
+#include "level/play_scene_ui.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
-#include "platform/render/picture_library.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_renderer.h"
 #include "progress/settings_access.h"
 #include "sound/sound_builders.h"
 
 namespace tf {
 
 namespace {
-
-constexpr Color kHudText = Color::Hex(0xfff4d6);
-constexpr Color kHudOutline = Color::Hex(0x1d2b3a);
-
-Handle<TextRenderer> Label(World& w, const std::string& name, Vec3 pos, int size, TextAlign align) {
-    GameObject* o = w.CreateObject(name);
-    o->SetLocalPosition(pos);
-    auto* t = o->AddComponent<TextRenderer>();
-    t->fontSize = size;
-    t->alignment = align;
-    t->bold = true;
-    t->color = kHudText;
-    t->outlineColor = kHudOutline;
-    t->sortingOrder = 100;
-    return t;
-}
-
-void Icon(World& w, const std::string& picture, Vec3 pos) {
-    CreateSpriteObject(w, picture, nullptr, picture, 100)->SetLocalPosition(pos);
-}
 
 // Registers every map's template once per process; a map whose data is invalid stays out,
 // and choosing it says why instead of starting.
@@ -55,12 +37,13 @@ MapSet LoadMaps(World& w, const PlaySceneOptions& o) {
 }
 
 void ShowRefusal(World& w, int map) {
-    Label(w, "Refusal", {0, 0, 0}, 26, TextAlign::Center)->text =
+    UiLabel(w, "Refusal", nullptr, {0, 0, 0}, art::ui::kFontHud, TextAlign::Center)->text =
         "Map " + std::to_string(map) + " cannot be played: its data is invalid (see the log)";
 }
 
 void Build(World& w, const PlaySceneOptions& options) {
     RegisterGameArt();
+    RegisterHudArt();
     w.time().SetTimeScale(1);
     GameObject* cam = w.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
@@ -78,24 +61,18 @@ void Build(World& w, const PlaySceneOptions& options) {
         return;
     }
 
-    // The HUD along the top edge of the field.
-    Icon(w, "ui.coin", {-4.0f, 2.18f, 0});
-    Icon(w, "ui.heart", {-2.75f, 2.18f, 0});
     GameObject* holder = w.CreateObject("GameController");
     holder->SetActive(false);  // configured before it wakes
     auto* gc = holder->AddComponent<GameController>();
     LoadLevelDesign().ApplyTo(*gc);
     gc->objectMap = maps.templates;
     gc->setMoney = maps.startMoney;
-    gc->labelMoney = Label(w, "labelMoney", {-3.78f, 2.18f, 0}, 24, TextAlign::Left);
-    gc->labelHealth = Label(w, "labelHealth", {-2.53f, 2.18f, 0}, 24, TextAlign::Left);
-    gc->labelWave = Label(w, "labelWave", {0, 2.18f, 0}, 24, TextAlign::Center);
-    gc->labelMap = Label(w, "labelMap", {3.9f, 2.18f, 0}, 22, TextAlign::Right);
-    gc->labelCountTimeNextWave = Label(w, "labelCountTimeNextWave", {0, 1.8f, 0}, 22, TextAlign::Center);
-    gc->tex_NumberEnemyInWave = Label(w, "tex_NumberEnemyInWave", {0, 1.8f, 0}, 20, TextAlign::Center);
-    gc->labelGcoin = Label(w, "labelGcoin", {2.6f, 2.18f, 0}, 22, TextAlign::Right);
+    BuildStatusHud(w, *gc);
     BuildPlayControls(w, *gc);
+    BuildEndPanel(w, *gc);
     holder->SetActive(true);
+    w.CreateObject("CameraController")->AddComponent<CameraController>()->buttonFireNormal =
+        w.Find("Button_BuyFireCreacker1");
 }
 
 }  // namespace

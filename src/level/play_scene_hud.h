@@ -1,7 +1,7 @@
-// The Play scene's controls: the firecracker templates and their placement carriers, the buy-button
-// camera with one buy button per kind along the bottom of the screen, the wave button, and the
-// ButtonGame behaviour that routes taps on them. The level controller gets its pause and
-// tutorial-spot seams and the buy-button tint records.
+// The Play scene's controls: the firecracker templates and their placement carriers, the two ray
+// cameras, the buy bar, the four control buttons, the curtain, and the ButtonGame behaviour that
+// routes taps on them. The level controller gets its pause and tutorial-spot seams and the
+// buy-button tint records.
 #pragma once
 
 #include "level/game_controller.h"
@@ -10,9 +10,9 @@
 namespace tf {
 
 // Where the buy-button camera looks: far from the play field, so the main camera never sees the
-// buttons. It draws on top of the field and sees only the layer "UI".
+// buttons. It draws on top of the field and sees only the layer "UI": the buy bar and the HUD.
 inline constexpr Vec3 kBuyCameraPosition{100, 0, -10};
-inline constexpr float kBuyButtonY = -2.05f;  // world y of the buy buttons, below the camera
+inline constexpr float kBuyButtonY = -1.98f;  // world y of the buy buttons, below the camera
 // Where the panel camera "cameraButtonFireCreacker" looks: the control buttons, the settings and
 // end panel. It draws above the buy-button camera and also sees only the layer "UI".
 inline constexpr Vec3 kPanelCameraPosition{200, 0, -10};

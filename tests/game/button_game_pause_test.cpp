@@ -103,8 +103,13 @@ TEST_F(ButtonGameControls, ResumeKeepsFastForward) {
     EXPECT_FLOAT_EQ(Scale(), 2);
 }
 
+// Going to the background and a window losing the focus take the same path: they open the
+// settings panel (which pauses) and never close it, however often they come.
+enum class Leave { appPause, focusLost, focusLostTwice, appPauseThenFocusLost };
+
 struct BackgroundCase {
     const char* name;
+    Leave leave;
     bool settingsOpen;
     bool pausedByButton;
     bool settingsAfter;
@@ -114,25 +119,45 @@ struct BackgroundCase {
 class ButtonGameBackground : public ButtonGameFixture,
                              public ::testing::WithParamInterface<BackgroundCase> {};
 
-TEST_P(ButtonGameBackground, GoingToTheBackgroundOnlyPauses) {
+TEST_P(ButtonGameBackground, LeavingTheGameOnlyPauses) {
     const BackgroundCase& c = GetParam();
     ButtonGame& game = Make();
     if (c.settingsOpen) game.ButtonSetting();
     if (c.pausedByButton) game.ButtonPause();
     InputScript script;
-    script.AppPause(1).AppResume(3);
-    Play(script, 4);
+    switch (c.leave) {
+        case Leave::appPause:
+            script.AppPause(1).AppResume(3);
+            break;
+        case Leave::focusLost:
+            script.Focus(1, false).Focus(3, true);
+            break;
+        case Leave::focusLostTwice:
+            script.Focus(1, false).Focus(3, true).Focus(5, false).Focus(7, true);
+            break;
+        case Leave::appPauseThenFocusLost:
+            script.AppPause(1).Focus(2, false).AppResume(4).Focus(5, true);
+            break;
+    }
+    Play(script, 9);
     EXPECT_EQ(game.isSetting, c.settingsAfter);
     EXPECT_EQ(game.PauseOwnerType(), c.owner);
     EXPECT_EQ(Scale(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameBackground,
-                         ::testing::Values(BackgroundCase{"Running", false, false, true, "buttonSetting"},
-                                           BackgroundCase{"SettingsOpen", true, false, true, "buttonSetting"},
-                                           BackgroundCase{"PausedByButton", false, true, false,
-                                                          "buttonPause"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ButtonGame, ButtonGameBackground,
+    ::testing::Values(
+        BackgroundCase{"Running", Leave::appPause, false, false, true, "buttonSetting"},
+        BackgroundCase{"SettingsOpen", Leave::appPause, true, false, true, "buttonSetting"},
+        BackgroundCase{"PausedByButton", Leave::appPause, false, true, false, "buttonPause"},
+        BackgroundCase{"FocusLost", Leave::focusLost, false, false, true, "buttonSetting"},
+        BackgroundCase{"FocusLostTwice", Leave::focusLostTwice, false, false, true, "buttonSetting"},
+        BackgroundCase{"FocusLostWithSettingsOpen", Leave::focusLost, true, false, true, "buttonSetting"},
+        BackgroundCase{"FocusLostPausedByButton", Leave::focusLost, false, true, false, "buttonPause"},
+        BackgroundCase{"BackgroundThenFocusLost", Leave::appPauseThenFocusLost, false, false, true,
+                       "buttonSetting"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tf::button_game_testing

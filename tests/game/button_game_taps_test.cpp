@@ -3,6 +3,8 @@
 #include "button_game_test_fixture.h"
 #include "level/load_scene_play.h"
 #include "level/play_scene.h"
+#include "progress/game_state.h"
+#include "progress/settings_access.h"
 
 namespace tf::button_game_testing {
 namespace {
@@ -68,6 +70,49 @@ INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameBackKey,
                                            BackCase{"SecondWithinATenth", {1, 4}, true},
                                            BackCase{"SecondAfterATenth", {1, 13}, false},
                                            BackCase{"ThirdAfterTheBounce", {1, 4, 13}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "Next Map" on the end panel: the next map when it is unlocked and a regular map, the same map
+// again after the last regular one (the last template is the bonus map), nothing while the next
+// map is still locked.
+struct NextMapCase {
+    const char* name;
+    int map;
+    int mapMax;
+    int templates;
+    int mapAfter;
+    bool reloads;
+};
+
+class ButtonGameNextMap : public ButtonGameFixture, public ::testing::WithParamInterface<NextMapCase> {};
+
+TEST_P(ButtonGameNextMap, MovesOnOnlyWithinTheRegularMaps) {
+    const NextMapCase& c = GetParam();
+    int built = 0;
+    world().RegisterScene(kPlayScene, [&built](World&) { ++built; });
+    world().LoadScene(kPlayScene);
+    engine.RunFrames(1);
+    ASSERT_EQ(built, 1);
+    WriteSetting(keys::Map(), c.map);
+    GameState::SetMapMax(c.mapMax);
+    GameObject* holder = world().CreateObject("GameController");
+    holder->SetActive(false);
+    auto* level = holder->AddComponent<GameController>();
+    level->objectMap.assign(static_cast<size_t>(c.templates), "Map");
+    GameController::instan = level;
+    Make([&](ButtonGame& g) { AddRayCameras(g); });
+    AddButton("Next Map", {200, 0, 0}, kPanelLayer);
+    InputScript script;
+    script.Tap(1, kCentre);
+    Play(script, 4 + static_cast<int>(ButtonGame::kCurtainSeconds * 60) + 4);
+    EXPECT_EQ(ReadSetting(keys::Map()), c.mapAfter);
+    EXPECT_EQ(built, c.reloads ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameNextMap,
+                         ::testing::Values(NextMapCase{"Unlocked", 3, 5, 50, 4, true},
+                                           NextMapCase{"LastRegularMapReplays", 49, 50, 50, 49, true},
+                                           NextMapCase{"StillLocked", 3, 3, 50, 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ButtonGameLoadScenePlay, LoadsThePlaySceneOnItsFirstTick) {

@@ -1,0 +1,17 @@
+// The Play scene's settings / end panel and the mission pop-up, built around a level controller
+// that has not woken yet, after the controls (BuildPlayControls), whose ButtonGame is awake.
+#pragma once
+
+#include "level/game_controller.h"
+#include "platform/core/world.h"
+
+namespace tf {
+
+// The panel `youLose` at the panel camera (layer "UI"): its board with the six renamable buttons,
+// the sound, music and get-money switches, the panel's Gcoin line and the five stars, plus the
+// EndLevelPanel behaviour that opens it and the mission pop-up (kept from an earlier scene or
+// made now). Fills the controller's panel fields and its end-panel and mission seams, and the
+// controls' settings-panel, mission and hearts-text seams.
+void BuildEndPanel(World& w, GameController& level);
+
+}  // namespace tf

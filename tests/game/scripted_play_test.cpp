@@ -1,0 +1,135 @@
+// A game on map 7 played through the player's routes by the bot: every kind of
+// firecracker dragged onto a build spot, upgrades and target modes chosen and a hellfire fired
+// from the action menu, and enemies dying for their rewards. It ends on a picture of the six
+// kinds firing with the action menu open (scripted_play.png in the test's folder).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/autoplay.h"
+#include "enemies/enemy_move_controller.h"
+#include "firecrackers/menu_button_parameter.h"
+#include "firecrackers/parent_fire_creacker.h"
+#include "level/button_game.h"
+#include "level/game_controller.h"
+#include "level/play_scene.h"
+#include "platform/core/camera.h"
+#include "platform/engine.h"
+#include "platform/input/input_script.h"
+#include "progress/settings_access.h"
+
+namespace tf {
+namespace {
+
+constexpr int kKinds = 6;
+constexpr int kMap = 7;  // the first map on which every kind can be bought
+constexpr int kExtraMoney = 2000;
+constexpr long long kMaxFrames = 60 * 60 * 6;  // six minutes of play at most
+
+EngineConfig Headless() {
+    EngineConfig c;
+    c.mute = true;
+    c.memorySettings = true;
+    return c;
+}
+
+struct Seen {
+    std::set<int> kindsPlaced, kindsFiring;
+    bool upgraded = false, modeChanged = false, hellfire = false;
+    bool All() const {
+        return static_cast<int>(kindsPlaced.size()) == kKinds && upgraded && modeChanged && hellfire;
+    }
+};
+
+class ScriptedPlayTest : public ::testing::Test {
+  protected:
+    ScriptedPlayTest() {
+        ButtonGame::instan = nullptr;
+        GameController::instan = nullptr;
+        GameController::isEndGame = false;
+        EnemyMoveController::instan = nullptr;
+        MenuButtonParameter::instan = nullptr;
+    }
+    ~ScriptedPlayTest() override { GameController::isEndGame = false; }
+
+    std::vector<ParentFireCreacker*> Placed() {
+        std::vector<ParentFireCreacker*> out;
+        if (GameObject* parent = ButtonGame::instan ? ButtonGame::instan->GetParentFC() : nullptr)
+            for (const auto& child : parent->children())
+                if (auto* fc = child->GetComponent<ParentFireCreacker>(); fc && child->activeInHierarchy())
+                    out.push_back(fc);
+        return out;
+    }
+
+    void Look(Seen& seen) {
+        for (ParentFireCreacker* fc : Placed()) {
+            seen.kindsPlaced.insert(fc->indexFC);
+            if (fc->isFire && fc->targetToFire) seen.kindsFiring.insert(fc->indexFC);
+            seen.upgraded |= fc->levelIndex > 0;
+            seen.modeChanged |= fc->nameTargetOldRotate != "TargetNearest";
+            seen.hellfire |= fc->isHellFiring;
+        }
+    }
+
+    Engine engine{Headless()};
+};
+
+TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
+    World& world = engine.world();
+    RegisterPlayScene(world);
+    WriteSetting(keys::Map(), kMap);
+    GameObject* botHolder = world.CreateObject("AutoplayBot");
+    world.DontDestroyOnLoad(botHolder);
+    auto* bot = botHolder->AddComponent<app::AutoplayBot>();
+    bot->idle = false;
+    world.LoadScene(kPlayScene);
+    engine.RunFrames(2);
+    ASSERT_NE(ButtonGame::instan.Get(), nullptr);
+    // A purse deep enough that every kind is on the field before the waves grow strong.
+    GameController::instan->AddMoney(kExtraMoney, false);
+    const int startMoney = GameController::instan->GetMoney();
+
+    Seen seen;
+    while (!seen.All() && world.time().frameCount() < kMaxFrames && bot->result().empty()) {
+        engine.RunFrame();
+        Look(seen);
+    }
+    EXPECT_EQ(static_cast<int>(seen.kindsPlaced.size()), kKinds);
+    EXPECT_TRUE(seen.upgraded);
+    EXPECT_TRUE(seen.modeChanged);
+    EXPECT_TRUE(seen.hellfire);
+    EXPECT_GT(GameController::instan->numberEnemyKilled, 0);
+    EXPECT_GT(GameController::instan->GetMoneyTotal(), 0) << "rewards paid; start money " << startMoney;
+
+    // Once a wave is on the field and every kind shoots, open one firecracker's menu and keep
+    // the picture.
+    while (static_cast<int>(seen.kindsFiring.size()) < kKinds && world.time().frameCount() < kMaxFrames &&
+           bot->result().empty()) {
+        seen.kindsFiring.clear();
+        engine.RunFrame();
+        Look(seen);
+    }
+    EXPECT_EQ(static_cast<int>(seen.kindsFiring.size()), kKinds) << "every kind fires at once";
+    botHolder->SetActive(false);  // the bot's own clicks would close the menu
+    engine.RunFrames(30);         // its last drag or tap plays to its end
+    // The leftmost one: the menu slides in over the right of the field.
+    std::vector<ParentFireCreacker*> placed = Placed();
+    ASSERT_FALSE(placed.empty());
+    ParentFireCreacker* chosen = *std::min_element(placed.begin(), placed.end(), [](auto* a, auto* b) {
+        return a->gameObject()->position().x < b->gameObject()->position().x;
+    });
+    GameObject* field = world.Find("Main Camera");
+    InputScript tap;
+    tap.Tap(world.time().frameCount() + 1,
+            field->GetComponent<Camera>()->WorldToScreen(chosen->gameObject()->position()));
+    engine.input().SetScript(tap);
+    engine.RunFrames(60);
+    ASSERT_NE(MenuButtonParameter::instan.Get(), nullptr);
+    EXPECT_FALSE(MenuButtonParameter::instan->IsMenuMoving()) << "the menu rests where it shows";
+    EXPECT_TRUE(chosen->isChosed);
+    EXPECT_TRUE(engine.SaveScreenshot("scripted_play.png"));
+}
+
+}  // namespace
+}  // namespace tf

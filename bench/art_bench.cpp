@@ -7,6 +7,8 @@
 
 #include "content/art/enemy_art.h"
 #include "content/art/map_background.h"
+#include "firecrackers/firecracker_art.h"
+#include "platform/render/picture_library.h"
 
 namespace {
 
@@ -41,5 +43,16 @@ void BM_EnemyPictures(benchmark::State& state) {
             benchmark::DoNotOptimize(tf::art::EnemyPicture(kind));
 }
 BENCHMARK(BM_EnemyPictures)->Unit(benchmark::kMillisecond);
+
+// Every firecracker picture (six kinds at five levels, beams, markers, icons) built from scratch:
+// the first Play scene of a run pays this once. Goal: under 60 ms.
+void BM_FireCrackerPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        tf::PictureLibrary library;
+        tf::RegisterFireCrackerArt(library);
+        for (const std::string& name : tf::FireCrackerArtNames()) benchmark::DoNotOptimize(library.Get(name));
+    }
+}
+BENCHMARK(BM_FireCrackerPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "app/autoplay.h"
 #include "app/game_options.h"
 #include "content/check_content.h"
+#include "gift/notification_runtime.h"
+#include "level/load_scene_play.h"
 #include "level/play_scene.h"
+#include "menu/menu_scene.h"
+#include "menu/outro.h"
 #include "platform/app/command_line.h"
 #include "platform/engine.h"
 
@@ -33,14 +37,18 @@ int main(int argc, char** argv) {
     tf::Engine engine(options.config);
     tf::World& world = engine.world();
     tf::RegisterPlayScene(world);
+    tf::RegisterLoadingScene(world);
+    tf::RegisterMenuScenes(world);
+    tf::RegisterOutroScene(world);
+    tf::CreateNotificationRuntime(world);
     tf::app::ApplyChoice(game);
     if (game.autoplay) {
         tf::GameObject* bot = world.CreateObject("AutoplayBot");
         world.DontDestroyOnLoad(bot);
         bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
     }
-    // Until the Menu exists, the game opens on the map that "Map" names.
-    world.LoadScene(tf::kPlayScene);
+    // A player starts at the Menu; a map asked for on the command line (and the bot) starts at once.
+    world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::kStartScene);
     world.EndFrame();  // build it now, so the very first frame already shows it
 
     for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames);

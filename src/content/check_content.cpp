@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/maps/load_map.h"
+#include "menu/pobup_missions.h"
 
 namespace tf {
 namespace {
@@ -49,8 +50,12 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     for (const std::string& file : files) {
         Report(out, count, file, ReadCheckedMap(file, enemies).problems);
     }
-    out << "checked " << enemiesFile << " and " << files.size() << " map file(s): " << count
-        << " problem(s)\n";
+    const std::string missionsFile = dataDir + "/missions.json";
+    const MissionTableLoad missions = LoadMissionTable(missionsFile);
+    for (const std::string& p : missions.problems) out << p << "\n";  // each names its file
+    count += static_cast<int>(missions.problems.size());
+    out << "checked " << enemiesFile << ", " << missionsFile << " and " << files.size()
+        << " map file(s): " << count << " problem(s)\n";
     return count;
 }
 

@@ -6,6 +6,7 @@
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "level/play_scene.h"
+#include "menu/pobup.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -169,7 +170,9 @@ void ButtonGame::NextMap(GameObject& hit) {
         PlaySound(clipButton);
         const GameController* gc = GameController::instan.Get();
         const int templates = gc ? static_cast<int>(gc->objectMap.size()) : 0;
-        if (map < templates - 1) WriteSetting(keys::Map(), map + 1);
+        // The last template is the bonus map only in a full set of maps; with fewer, the last
+        // one is a regular map that "Next Map" must reach.
+        if (map < Pobup::LastRegularMap(templates)) WriteSetting(keys::Map(), map + 1);
         LoadSceneMenu(kPlayScene);
     }
     StateButtonEndGame(hit);

@@ -4,12 +4,14 @@
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
 #include "content/maps/load_map.h"
+#include "level/button_game.h"
 #include "level/end_panel_scene.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
 #include "level/play_scene_hud.h"
 #include "level/play_scene_status.h"
 #include "level/play_scene_ui.h"
+#include "menu/button_scene_begin.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "progress/settings_access.h"
@@ -70,6 +72,8 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildStatusHud(w, *gc);
     BuildPlayControls(w, *gc);
     BuildEndPanel(w, *gc);
+    if (ButtonGame* controls = ButtonGame::instan.Get())
+        controls->seams.setBackFromGamePlay = [] { ButtonSceneBegin::isBackFromGamePlay = true; };
     holder->SetActive(true);
     w.CreateObject("CameraController")->AddComponent<CameraController>()->buttonFireNormal =
         w.Find("Button_BuyFireCreacker1");

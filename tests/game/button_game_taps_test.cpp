@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameBackKey,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // "Next Map" on the end panel: the next map when it is unlocked and a regular map, the same map
-// again after the last regular one (the last template is the bonus map), nothing while the next
-// map is still locked.
+// again after the last regular one (in a full set the last template is the bonus map; with only
+// ten maps all ten are regular), nothing while the next map is still locked.
 struct NextMapCase {
     const char* name;
     int map;
@@ -112,7 +112,8 @@ TEST_P(ButtonGameNextMap, MovesOnOnlyWithinTheRegularMaps) {
 INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameNextMap,
                          ::testing::Values(NextMapCase{"Unlocked", 3, 5, 50, 4, true},
                                            NextMapCase{"LastRegularMapReplays", 49, 50, 50, 49, true},
-                                           NextMapCase{"StillLocked", 3, 3, 50, 3, false}),
+                                           NextMapCase{"StillLocked", 3, 3, 50, 3, false},
+                                           NextMapCase{"LastOfTenRegularMaps", 9, 10, 10, 10, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ButtonGameLoadScenePlay, LoadsThePlaySceneOnItsFirstTick) {

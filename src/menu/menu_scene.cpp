@@ -1,0 +1,102 @@
+#include "menu/menu_scene.h"
+
+#include <algorithm>
+
+#include "content/art/game_art.h"
+#include "content/art/menu_art.h"
+#include "menu/menu_animations.h"
+#include "menu/menu_board_layout.h"
+#include "menu/menu_scene_parts.h"
+#include "menu/menu_ui.h"
+#include "menu/pobup.h"
+#include "menu/set_animation_next_scene.h"
+#include "menu/start_services.h"
+#include "platform/core/camera.h"
+#include "platform/render/animator.h"
+#include "sound/game_clips.h"
+#include "sound/sound_builders.h"
+#include "sound/sound_well_come.h"
+
+namespace tf {
+
+namespace {
+
+Camera& MainCamera(World& w) {
+    GameObject* o = w.CreateObject("Main Camera");
+    o->SetTag("MainCamera");
+    o->SetLocalPosition({0, 0, -10});
+    auto* camera = o->AddComponent<Camera>();
+    camera->clear = true;
+    camera->background = art::ui::kCurtain;
+    return *camera;
+}
+
+void BuildStart(World& w) {
+    art::RegisterMenuArt();
+    MainCamera(w);
+    menu_ui::Label(w, "Title", nullptr, {}, 60, "TALLOWFORT 2", menu_build::kOrderTitle, art::ui::kTextTitle);
+    w.CreateObject("AdMobClass")->AddComponent<AdMobClass>();
+    w.CreateObject("AdColonyControllerB")->AddComponent<AdColonyControllerB>();
+}
+
+// The board frame: the view (title screen, and the board one screen below it) that slides up
+// when the board opens, the curtain, and the animation that drives both.
+GameObject& Frame(World& w, GameObject*& title, GameObject*& board) {
+    GameObject* frame = w.CreateObject("SelectMap");
+    GameObject* view = w.CreateObject("View", frame);
+    title = w.CreateObject("Title", view);
+    board = w.CreateObject("Board", view);
+    board->SetLocalPosition({0, -menu_animations::kViewRise, 0});
+    menu_ui::Sheet(w, "Curtain", frame, art::ui::kCurtain, menu_build::kOrderCurtain);
+    return *frame;
+}
+
+void Animate(GameObject& frame) {
+    frame.AddComponent<SetAnimationNextScene>();
+    AddSoundWellCome(frame);
+    auto* animator = frame.AddComponent<Animator>();
+    animator->controller = menu_animations::BoardFrame();
+    animator->unscaledTime = true;
+}
+
+void BuildMenu(World& w, const MenuSceneOptions& o) {
+    RegisterGameArt();
+    art::RegisterMenuArt();
+    menu_build::RegisterMenuLandscapes(o.design.boardPixelsPerUnit);
+    Camera& camera = MainCamera(w);
+    BuildSoundSceneBegin(w);
+    Handle<Pobup> pobup = EnsurePobup(w);
+    pobup->PlaceAt({0, 0, 0});
+    const int playable = std::clamp(o.playableMaps > 0 ? o.playableMaps : pobup->numberMapTemplates, 0,
+                                    menu_layout::kMapButtons);
+
+    GameObject* title = nullptr;
+    GameObject* board = nullptr;
+    GameObject& frame = Frame(w, title, board);
+    GameObject* holder = w.CreateObject("ButtonSceneBegin");
+    holder->SetActive(false);  // configured before it starts
+    auto* controls = holder->AddComponent<ButtonSceneBegin>();
+    menu_build::BuildBoards(w, *board, *controls, o.design, playable);
+    menu_build::BuildTitle(w, *title, *controls);
+    menu_build::BuildPopUps(w, *controls);
+    Animate(frame);
+
+    controls->SelectMap = &frame;
+    controls->cameraView = &camera;
+    const GameClips clips = GameClips::Current();
+    controls->clipButton = clips.Get("ButtonSceneBegin.clipButton");
+    controls->clipTakeScreenShot = clips.Get("ButtonSceneBegin.clipTakeScreenShot");
+    controls->linkQuarrelmoor = o.design.SiblingGameStorePageKey();
+    controls->linkMoreGame = o.design.DeveloperPageKey();
+    controls->services = o.services;
+    holder->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterMenuScenes(World& world, MenuSceneOptions options) {
+    world.RegisterScene(kStartScene, BuildStart);
+    world.RegisterScene(kMenuScene, [options = std::move(options)](World& w) { BuildMenu(w, options); });
+}
+
+}  // namespace tf

@@ -1,0 +1,76 @@
+// The way through the scenes around play: the start scene and its kept services, the Menu coming
+// back from play with the board open, and pictures of the Menu and of its open board.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "menu_test_fixture.h"
+#include "platform/render/picture_file.h"
+
+namespace tf {
+namespace {
+
+using menu_testing::kOpenFrames;
+using menu_testing::MenuTest;
+
+TEST_F(MenuTest, TheStartSceneKeepsItsServicesAndOpensTheMenu) {
+    GameData::isSetSelectLevelMap = true;
+    Open(kStartScene);
+    engine.RunFrames(1);
+    EXPECT_EQ(world().activeScene(), kMenuScene);
+    EXPECT_FALSE(GameData::isSetSelectLevelMap);
+    ASSERT_TRUE(AdMobClass::instan);
+    ASSERT_TRUE(AdColonyControllerB::instan);
+    EXPECT_FALSE(AdMobClass::instan->isConnect) << "the stand-in probe reads as offline";
+    EXPECT_NE(log.text().find("connectivity check not available"), std::string::npos);
+    EXPECT_NE(world().Find("ButtonSceneBegin"), nullptr);
+    EXPECT_FALSE(BoardOpen()) << "a player starts on the title screen";
+}
+
+TEST_F(MenuTest, BackFromPlayTheMenuOpensOnTheBoard) {
+    ButtonSceneBegin::isBackFromGamePlay = true;
+    Open();
+    engine.RunFrames(kOpenFrames);
+    EXPECT_TRUE(BoardOpen());
+    EXPECT_TRUE(ButtonSceneBegin::isBackFromGamePlay) << "it stays set for the rest of the run";
+}
+
+// Distinct colours in a saved frame, sampled every 4 pixels.
+size_t Colours(const std::string& path) {
+    auto frame = LoadPicture(path);
+    if (!frame) return 0;
+    std::set<uint32_t> seen;
+    for (int y = 0; y < frame->height(); y += 4)
+        for (int x = 0; x < frame->width(); x += 4) {
+            const Rgba8 p = frame->At(x, y);
+            seen.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+        }
+    return seen.size();
+}
+
+class MenuPicture : public MenuTest {
+  protected:
+    MenuPicture() : MenuTest(true) { pictures = true; }
+    void Save(const char* stem) {
+        const std::string path = ::testing::TempDir() + "tallowfort_" + stem + ".png";
+        ASSERT_TRUE(engine.SaveScreenshot(path)) << path;
+        std::printf("menu picture: %s\n", path.c_str());
+        EXPECT_GT(Colours(path), 200u) << path << " looks unfinished";
+    }
+};
+
+TEST_F(MenuPicture, TheTitleScreenAndTheOpenBoard) {
+    WriteSetting(keys::MapMax(1), 6);
+    const int stars[] = {5, 4, 3, 5, 2};
+    for (int m = 1; m <= 5; ++m) WriteSetting(keys::NumberStar(m, 1), stars[m - 1]);
+    Open();
+    engine.RunFrames(30);
+    Save("menu");
+    OpenBoard();
+    engine.RunFrames(60);
+    Save("menu_board");
+}
+
+}  // namespace
+}  // namespace tf

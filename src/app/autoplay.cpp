@@ -92,7 +92,7 @@ void AutoplayBot::Update() {
     if (!GameController::instan) return;
     ++framesSeen_;
     if (!result_.empty()) {
-        if (!reported_) Report();
+        if (!reported_ && reportAndQuit) Report();
         return;
     }
     for (const auto& fc : PlacedFireCrackers())
@@ -191,7 +191,7 @@ bool AutoplayBot::BuyOne() {
     const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
     constexpr int kDragFrames = 12;
     InputScript script;
-    script.Drag(frame + 1, ScreenOfUi(w, *button), ScreenOfField(w, spot->position()), kDragFrames);
+    script.Drag(frame + 1, ScreenOf(*button), ScreenOfField(w, spot->position()), kDragFrames);
     if (Input* input = Input::Current()) input->SetScript(script);
     busyUntil_ = frame + kDragFrames + 4;
     lastBuy_ = {kind, placed.size()};
@@ -237,13 +237,12 @@ bool AutoplayBot::SetTargetMode() {
 }
 
 bool AutoplayBot::CallWaveEarly() {
-    World& w = *gameObject()->world();
     const EnemyMoveController* waves = EnemyMoveController::instan.Get();
     const ButtonGame* buttons = ButtonGame::instan.Get();
     const GameObject* wave = buttons ? buttons->buttonWave.Get() : nullptr;
     if (!waves || !wave || !wave->activeInHierarchy()) return false;
     if (!idle && (waves->AliveEnemies() > 0 || waves->turnIndex > waves->numberTurnInMap)) return false;
-    Tap(ScreenOfUi(w, *wave), kFramesBetweenActions);
+    Tap(ScreenOf(*wave), kFramesBetweenActions);
     return true;
 }
 
@@ -265,7 +264,7 @@ void AutoplayBot::RunMenuClick() {
     }
     if (!fc->isChosed || menu->IsMenuMoving(fc->epsilon)) return;
     click_.active = false;
-    if (const GameObject* button = w.Find(click_.button)) Tap(ScreenOfUi(w, *button), kFramesBetweenActions);
+    if (const GameObject* button = w.Find(click_.button)) Tap(ScreenOf(*button), kFramesBetweenActions);
 }
 
 void AutoplayBot::Report() {

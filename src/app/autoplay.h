@@ -26,6 +26,9 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     bool idle = true;
     // Frames to wait after the level appears before its first action.
     int callAfterFrames = 30;
+    // At the end: print the outcome line and quit. A scripted session that goes on after the
+    // level turns it off and reads result() instead.
+    bool reportAndQuit = true;
 
     void Update() override;
     // "win" or "loss" once decided and its end sequence began; empty before.

@@ -1,32 +1,24 @@
 #include "app/autoplay_screen.h"
 
 #include "platform/core/camera.h"
+#include "platform/core/layers.h"
 
 namespace tf::app {
 
-namespace {
-
-const Camera* CameraNamed(World& w, const char* name) {
-    GameObject* o = w.Find(name);
-    return o ? o->GetComponent<Camera>() : nullptr;
+Vec2 ScreenOf(const GameObject& obj) {
+    const std::vector<Camera*> cameras = Camera::LiveCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {  // the top-most first
+        const Camera& c = **it;
+        const Vec2 at = c.WorldToScreen(obj.position());
+        if ((c.cullingMask & Layers::Bit(obj.layer())) && c.ContainsScreenPoint(at)) return at;
+    }
+    return {};
 }
-
-}  // namespace
 
 Vec2 ScreenOfField(World& w, Vec3 at) {
-    const Camera* c = CameraNamed(w, "Main Camera");
+    GameObject* o = w.FindWithTag("MainCamera");
+    const Camera* c = o ? o->GetComponent<Camera>() : nullptr;
     return c ? c->WorldToScreen(at) : Vec2{};
-}
-
-Vec2 ScreenOfUi(World& w, const GameObject& obj) {
-    const Camera* best = nullptr;
-    for (const char* name : {"cameraButtonFireCreacker1", "cameraButtonFireCreacker"}) {
-        const Camera* c = CameraNamed(w, name);
-        if (c && (!best || Distance2D(c->gameObject()->position(), obj.position()) <
-                               Distance2D(best->gameObject()->position(), obj.position())))
-            best = c;
-    }
-    return best ? best->WorldToScreen(obj.position()) : Vec2{};
 }
 
 }  // namespace tf::app

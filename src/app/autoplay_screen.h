@@ -1,5 +1,6 @@
-// Where the bot must touch the screen to reach an object: field objects through the main
-// camera, panel and buy buttons through whichever interface camera looks at them.
+// Where the bot must touch the screen to reach an object: through the top-most live camera that
+// draws the object's layer and sees the object on screen (field objects through the field
+// camera, buttons through the interface camera that looks at them).
 #pragma once
 
 #include "platform/core/game_object.h"
@@ -8,8 +9,8 @@
 
 namespace tf::app {
 
+Vec2 ScreenOf(const GameObject& obj);
+// A field position through the camera tagged "MainCamera".
 Vec2 ScreenOfField(World& w, Vec3 at);
-// Through the interface camera nearest to `obj` (they look at places far apart).
-Vec2 ScreenOfUi(World& w, const GameObject& obj);
 
 }  // namespace tf::app

@@ -1,6 +1,7 @@
 #include "app/game_options.h"
 
 #include "level/game_data.h"
+#include "progress/game_state.h"
 #include "progress/settings_access.h"
 
 namespace tf::app {
@@ -32,6 +33,12 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                             o.autoplay = v;
                             return std::string();
                         });
+    cl.AddValue("--session", "DIR",
+                "play a scripted session from the Menu through map 1 and back, with screenshots in DIR",
+                [&o](const std::string& v) {
+                    o.session = v;
+                    return std::string();
+                });
     cl.AddOptionalValue("--check-content", "DIR",
                         "check the game's data files (default: the shipped data) and exit",
                         [&o](const std::string& v) {
@@ -40,9 +47,16 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                         });
 }
 
-void ApplyChoice(const GameOptions& o) {
-    if (o.map) WriteSetting(keys::Map(), *o.map);
+std::string ApplyChoice(const GameOptions& o) {
     if (o.difficulty) GameData::SetLevelMap(static_cast<EnumLevelMap>(*o.difficulty));
+    if (!o.map) return {};
+    // The Menu offers only maps that are open (and the bonus map), so the command line does too.
+    const int open = GameState::GetMapMax();
+    if (*o.map > open && *o.map != GameData::GetMapBouseIndex())
+        return "map " + std::to_string(*o.map) + " is locked in " + LevelMapName(GameData::GetLevelMap()) +
+               " (maps 1 to " + std::to_string(open) + " are open)";
+    WriteSetting(keys::Map(), *o.map);
+    return {};
 }
 
 }  // namespace tf::app

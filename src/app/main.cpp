@@ -4,6 +4,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_options.h"
+#include "app/session_bot.h"
 #include "content/check_content.h"
 #include "gift/notification_runtime.h"
 #include "level/load_scene_play.h"
@@ -41,11 +42,19 @@ int main(int argc, char** argv) {
     tf::RegisterMenuScenes(world);
     tf::RegisterOutroScene(world);
     tf::CreateNotificationRuntime(world);
-    tf::app::ApplyChoice(game);
+    if (std::string refused = tf::app::ApplyChoice(game); !refused.empty()) {
+        std::fprintf(stderr, "tallowfort: %s\n", refused.c_str());
+        return 1;
+    }
     if (game.autoplay) {
         tf::GameObject* bot = world.CreateObject("AutoplayBot");
         world.DontDestroyOnLoad(bot);
         bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
+    }
+    if (game.session) {
+        tf::GameObject* session = world.CreateObject("SessionBot");
+        world.DontDestroyOnLoad(session);
+        session->AddComponent<tf::app::SessionBot>()->shotFolder = *game.session;
     }
     // A player starts at the Menu; a map asked for on the command line (and the bot) starts at once.
     world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::kStartScene);

@@ -148,7 +148,10 @@ TEST_F(AppTest, IdleBotLetsTheWavesThroughAndLosesMapOne) {
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
 }
 
-TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStars) {
+TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo) {
+    Outcome locked = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir());
+    EXPECT_EQ(locked.status, 1) << locked.output;
+    EXPECT_NE(locked.output.find("map 2 is locked in normal"), std::string::npos) << locked.output;
     Outcome r = Tallowfort("--headless --mute --autoplay --map 1 --data-dir " + Dir());
     ASSERT_EQ(r.status, 0) << r.output;
     std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
@@ -157,6 +160,25 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStars) {
          {"\"result\":\"win\"", "\"stars\":5", "\"gcoinAwarded\":400", "\"gcoinBalance\":400"})
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
     EXPECT_EQ(line.find("\"firecrackersPlaced\":0"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"mapMax\":2"), std::string::npos) << line;
+    Outcome next = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir());
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_NE(next.output.find("\"map\":2"), std::string::npos) << next.output;
+}
+
+// A player's whole session from a fresh install, scripted: the Menu, the board, map 1 played and
+// won, back to the board with its stars and map 2 open; a picture of every step. (The same
+// session runs in a window with tools/session.sh.)
+TEST_F(AppTest, AScriptedSessionGoesFromTheMenuThroughMapOneAndBack) {
+    Outcome r = Tallowfort("--headless --mute --session " + Dir() + " --data-dir " + Dir());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string line = r.output.substr(r.output.rfind("{\"map1Stars\""));
+    for (const char* field : {"\"session\":\"done\"", "\"result\":\"win\"", "\"mapMax\":2"})
+        EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    EXPECT_EQ(line.find("\"map1Stars\":0"), std::string::npos) << line;
+    for (const char* shot : {"01-menu.png", "02-board.png", "03-play.png", "04-paused.png", "05-battle.png",
+                             "06-end-panel.png", "07-board-after.png"})
+        EXPECT_GT(DistinctColours(dir / shot), 8u) << shot;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Overlap queries as a tower sees them: a range circle among the colliders of a busy level.
 // Goal: a circle query among 500 colliders in under 2 µs.
+// Next to them, the physics step of a crowd: trigger contacts of colliders that all move.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -72,5 +74,47 @@ void BM_OverlapCircleAfterMoves500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OverlapCircleAfterMoves500)->Arg(10)->Arg(100);
+
+// 450 circles walking together along a band a little wider than a road, each touching a few
+// others and with a behaviour that hears its contacts: one physics step with every one moved.
+class Crowd {
+  public:
+    static constexpr int kWalkers = 450;
+    Crowd() : physics_(world_) {
+        tf::Random random(7);
+        for (int i = 0; i < kWalkers; ++i) {
+            tf::GameObject* o = world_.CreateObject("walker");
+            o->SetPosition({random.Range(-20.0f, 20.0f), random.Range(-0.6f, 0.6f)});
+            o->AddComponent<tf::CircleCollider2D>()->radius = 0.15f;
+            o->AddComponent<Listener>();
+            walkers_.push_back(o);
+        }
+        physics_.Step(kDt);
+    }
+    void Step() {
+        for (tf::GameObject* o : walkers_) o->Translate({0.012f, 0, 0});
+        physics_.Step(kDt);
+    }
+    long staysHeard() const { return Listener::heard; }
+
+  private:
+    struct Listener : tf::ComponentT<Listener, tf::Behaviour> {
+        inline static long heard = 0;
+        void OnTriggerStay2D(tf::Collider2D&) override { ++heard; }
+    };
+    static constexpr float kDt = 1.0f / 60;
+    tf::World world_;
+    tf::Physics physics_;
+    std::vector<tf::GameObject*> walkers_;
+};
+
+void BM_StepOfAMovingCrowd450(benchmark::State& state) {
+    Crowd crowd;
+    const long before = crowd.staysHeard();
+    for (auto _ : state) crowd.Step();
+    state.counters["staysPerStep"] = benchmark::Counter(static_cast<double>(crowd.staysHeard() - before),
+                                                        benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StepOfAMovingCrowd450)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/physics_slot.h"
+#include "platform/physics/trigger_listeners.h"
 
 namespace tf {
 
@@ -37,7 +38,9 @@ class Collider2D : public Component {
 
   private:
     friend class Physics;
+    friend class TriggerContacts;
     PhysicsSlot slot_;
+    TriggerListeners listeners_;
 };
 
 class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {

@@ -17,7 +17,8 @@ Physics* g_current = nullptr;
 // Drag never brings a body exactly to zero; below this it is at rest and stops writing its pose.
 constexpr float kRestSpeed = 1e-3f;
 
-// Sensors only, so no solver work to iterate.
+// Nothing has constraints to iterate: the colliders' world steps no time, and the rigidbodies
+// have no fixtures.
 constexpr int kVelocityIterations = 1;
 constexpr int kPositionIterations = 1;
 
@@ -52,16 +53,18 @@ b2Shape::Type TypeFor(const ColliderShape& s) {
 Physics::Impl::Impl() {
     world.SetAllowSleeping(false);
     world.SetContactListener(this);
+    motion.SetAllowSleeping(false);
 }
 
-b2Body* Physics::Impl::CreateBody() {
-    // Box2D only reports sensor contacts when one side is dynamic; with no gravity and no
-    // velocity a dynamic body stays exactly where it is put.
+b2Body* Physics::Impl::CreateBody(b2World& in) {
+    // Box2D only makes contacts when one side is dynamic, and only updates those with an awake
+    // side. The colliders' world is never solved, so there a dynamic body never sleeps and stays
+    // exactly where it is put; a rigidbody's is dynamic so that it moves.
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.allowSleep = false;
     def.fixedRotation = true;
-    return world.CreateBody(&def);
+    return in.CreateBody(&def);
 }
 
 Collider2D& Physics::Impl::ColliderOf(b2Fixture& f) const {
@@ -83,7 +86,7 @@ void Physics::Impl::SyncAll() {
 
 void Physics::Impl::Sync(int index) {
     ColliderEntry& e = colliders[index];
-    const GameObject& o = *e.collider->gameObject();
+    const GameObject& o = *e.object;
     const Vec3 scale = o.lossyScale();
     e.collider->Describe({scale.x, scale.y}, scratch);
     const bool reshaped = !e.described || scratch != e.shape;
@@ -135,7 +138,11 @@ void Physics::Impl::Reshape(int index) {
     Apply(e.shape, shape);
     b2FixtureDef def;
     def.shape = &shape;
-    def.isSensor = true;
+    // Nothing is solved, so a solid fixture only reports overlap, as a sensor does. Two solid
+    // circles meet through Box2D's own circle test, exact and several times cheaper than the
+    // general overlap search sensors go through, which is the bulk of a crowded step; a polygon
+    // stays a sensor, so every pair with one keeps to that search.
+    def.isSensor = e.shape.kind != ColliderShape::Kind::Circle;
     def.userData.pointer = static_cast<uintptr_t>(index) + 1;
     e.fixture = e.body->CreateFixture(&def);
 }
@@ -166,7 +173,8 @@ void Physics::Impl::StepRigidbodies(float dt) {
         e.body->SetLinearDamping(rb.linearDrag);
         moving.push_back({&e, p.z});
     }
-    world.Step(dt, kVelocityIterations, kPositionIterations);
+    if (moving.empty()) return;
+    motion.Step(dt, kVelocityIterations, kPositionIterations);
     for (const Moving& m : moving) {
         Rigidbody2D& rb = *m.entry->rigidbody;
         const b2Vec2 p = m.entry->body->GetPosition(), v = m.entry->body->GetLinearVelocity();
@@ -219,7 +227,8 @@ int TakeSlot(std::vector<Entry>& entries, std::vector<int>& free) {
 void Physics::Add(Collider2D& c) {
     const int i = TakeSlot(impl_->colliders, impl_->freeColliders);
     impl_->colliders[i].collider = &c;
-    impl_->colliders[i].body = impl_->CreateBody();
+    impl_->colliders[i].object = c.gameObject();
+    impl_->colliders[i].body = impl_->CreateBody(impl_->world);
     c.slot_.Set(this, i);
     impl_->Sync(i);  // queries this frame already see it
 }
@@ -246,13 +255,13 @@ void Physics::Unregister(Collider2D& c) {
 
 void Physics::Add(Rigidbody2D& rb) {
     const int i = TakeSlot(impl_->rigidbodies, impl_->freeRigidbodies);
-    impl_->rigidbodies[i] = {&rb, impl_->CreateBody()};
+    impl_->rigidbodies[i] = {&rb, impl_->CreateBody(impl_->motion)};
     rb.slot_.Set(this, i);
 }
 
 void Physics::Remove(Rigidbody2D& rb) {
     const int i = rb.slot_.index;
-    impl_->world.DestroyBody(impl_->rigidbodies[i].body);
+    impl_->motion.DestroyBody(impl_->rigidbodies[i].body);
     impl_->rigidbodies[i] = {};
     impl_->freeRigidbodies.push_back(i);
     rb.slot_.Clear();
@@ -261,6 +270,8 @@ void Physics::Remove(Rigidbody2D& rb) {
 void Physics::Step(float dt) {
     if (!(dt > 0)) return;
     impl_->SyncAll();
+    // Contacts at the poses just synced, before the rigidbodies carry their objects on.
+    impl_->world.Step(0, kVelocityIterations, kPositionIterations);
     impl_->StepRigidbodies(dt);
     impl_->contacts.Dispatch();
 }

@@ -2,7 +2,8 @@
 // camera and moving rigidbodies.
 //
 // Objects are moved by setting their positions; each collider's body follows its object.
-// Nothing collides solidly: every fixture is a sensor, so contacts only ever report overlap.
+// Nothing collides solidly: the colliders' bodies are never solved, so contacts only ever
+// report overlap.
 // Layers never filter contacts (an object may change layer mid-contact); they only filter
 // queries and picking.
 //

@@ -16,6 +16,9 @@ namespace tf {
 // destructor), so the pointer never outlives it.
 struct ColliderEntry {
     Collider2D* collider = nullptr;  // nullptr: a free slot
+    // Its object, which outlives its registration. Kept here so that a sync reads the collider
+    // and its object side by side rather than one after the other.
+    const GameObject* object = nullptr;
     b2Body* body = nullptr;
     b2Fixture* fixture = nullptr;  // none while the shape is unusable
     ColliderShape shape;           // what the fixture was built from
@@ -27,7 +30,7 @@ struct ColliderEntry {
     bool badPoseReported = false;
 };
 
-// A live rigidbody's body: fixtureless, it only integrates velocity and drag.
+// A live rigidbody's body: fixtureless, in a world of its own, it only integrates velocity and drag.
 struct RigidbodyEntry {
     Rigidbody2D* rigidbody = nullptr;  // nullptr: a free slot; same lifetime rule as colliders
     b2Body* body = nullptr;
@@ -39,7 +42,7 @@ struct Physics::Impl : b2ContactListener {
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    b2Body* CreateBody();
+    b2Body* CreateBody(b2World& in);
     Collider2D& ColliderOf(b2Fixture& f) const;
     // Brings every collider's body to its object's current pose and shape.
     void SyncAll();
@@ -60,6 +63,11 @@ struct Physics::Impl : b2ContactListener {
     std::vector<b2Fixture*> candidates;
     // The object pose epoch the bodies were last brought to; queries skip the sync when equal.
     uint64_t syncedEpoch = ~uint64_t{0};
+    // Rigidbodies move here, apart from the colliders, so that stepping them never solves
+    // the colliders' bodies.
+    b2World motion{b2Vec2(0, 0)};
+    // The colliders' bodies. Stepped for no time at all, which updates the contacts and skips
+    // the solver and continuous collision: overlap needs nothing from those.
     // Last member: torn down first, while everything its callbacks could reach still exists.
     b2World world{b2Vec2(0, 0)};
 };

@@ -14,6 +14,7 @@
 #include "menu/button_scene_begin.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
+#include "presentation/ui_game.h"
 #include "progress/settings_access.h"
 #include "sound/sound_builders.h"
 
@@ -63,6 +64,8 @@ void Build(World& w, const PlaySceneOptions& options) {
         return;
     }
 
+    // The pulses and count-ups of the HUD, the end panel and the action menu run on it.
+    w.CreateObject("UiGame")->AddComponent<UiGame>();
     GameObject* holder = w.CreateObject("GameController");
     holder->SetActive(false);  // configured before it wakes
     auto* gc = holder->AddComponent<GameController>();

@@ -169,5 +169,22 @@ TEST(ClipLibraryGet, RendersOnceThenShares) {
     EXPECT_GT(second->length(), first->length());
 }
 
+// Where nothing can hear them, clips keep their length but no samples: sources play them for
+// exactly as long, so a muted run behaves as an audible one.
+TEST(ClipLibraryGet, WithoutSamplesAClipKeepsItsRenderedLength) {
+    ClipLibrary heard, silent;
+    heard.LoadRecipes(Fixture("clips_good.json"));
+    silent.LoadRecipes(Fixture("clips_good.json"));
+    silent.SetRenderSamples(false);
+    for (const char* name : {"blip", "boom", "march"}) {
+        auto h = heard.Get(name), s = silent.Get(name);
+        ASSERT_TRUE(h && s) << name;
+        EXPECT_FALSE(h->samples.empty()) << name;
+        EXPECT_TRUE(s->samples.empty()) << name;
+        EXPECT_EQ(s->frameCount(), h->frameCount()) << name;
+        EXPECT_EQ(s->name, name);
+    }
+}
+
 }  // namespace
 }  // namespace tf

@@ -13,6 +13,7 @@ Audio* g_current = nullptr;
 Audio::Audio(bool mute) {
     if (!mute) backend_ = OpenMixerBackend();
     if (!backend_) backend_ = std::make_unique<SilentBackend>();
+    clips_.SetRenderSamples(backend_->audible());
     g_current = this;
 }
 

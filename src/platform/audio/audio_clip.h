@@ -14,8 +14,11 @@ struct AudioClip {
 
     std::string name;
     std::vector<int16_t> samples;  // interleaved left, right
+    // The length of a clip kept without samples, where nothing can hear it (a silent backend):
+    // sources still play it for exactly as long as the rendered clip.
+    size_t silentFrames = 0;
 
-    size_t frameCount() const { return samples.size() / kChannels; }
+    size_t frameCount() const { return samples.empty() ? silentFrames : samples.size() / kChannels; }
     double length() const { return static_cast<double>(frameCount()) / kSampleRate; }  // seconds
 };
 

@@ -64,7 +64,13 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(const std::string& name) {
         return nullptr;
     }
     Entry& e = it->second;
-    if (!e.clip) e.clip = std::make_shared<const AudioClip>(RenderClip(name, e.recipe));
+    if (!e.clip && renderSamples_) e.clip = std::make_shared<const AudioClip>(RenderClip(name, e.recipe));
+    if (!e.clip) {
+        AudioClip silent;
+        silent.name = name;
+        silent.silentFrames = ClipFrames(e.recipe);
+        e.clip = std::make_shared<const AudioClip>(std::move(silent));
+    }
     return e.clip;
 }
 

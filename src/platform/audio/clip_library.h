@@ -74,6 +74,9 @@ class ClipLibrary {
     std::vector<std::string> names() const;
     // Rendered on the first call, then shared. Unknown names give nullptr and one error line.
     std::shared_ptr<const AudioClip> Get(const std::string& name);
+    // Off: clips are made with their length only, no samples (for a backend nobody hears, where
+    // synthesising every clip would only slow the start).
+    void SetRenderSamples(bool on) { renderSamples_ = on; }
 
   private:
     struct Entry {
@@ -82,6 +85,7 @@ class ClipLibrary {
     };
     std::map<std::string, Entry> entries_;
     std::set<std::string> reportedUnknown_;
+    bool renderSamples_ = true;
 };
 
 }  // namespace tf

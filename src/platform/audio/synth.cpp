@@ -115,8 +115,12 @@ void MixVoice(const Voice& v, uint32_t seed, std::vector<float>& mix, bool wrap)
 
 }  // namespace
 
+size_t ClipFrames(const SynthRecipe& recipe) {
+    return static_cast<size_t>(std::llround(recipe.Duration() * kRate));
+}
+
 AudioClip RenderClip(const std::string& name, const SynthRecipe& recipe) {
-    const auto frames = static_cast<size_t>(std::llround(recipe.Duration() * kRate));
+    const size_t frames = ClipFrames(recipe);
     std::vector<float> mix(frames * AudioClip::kChannels, 0.0f);
     const std::vector<Voice> voices = recipe.ExpandVoices();
     for (size_t i = 0; i < voices.size(); ++i)

@@ -14,5 +14,7 @@ inline constexpr double kClipCeiling = 0.89;
 // Deterministic: the same recipe always gives the same samples. Clips louder than the ceiling
 // are scaled down to it; quieter ones keep the level their author chose.
 AudioClip RenderClip(const std::string& name, const SynthRecipe& recipe);
+// The frames RenderClip makes of `recipe`, without making them.
+size_t ClipFrames(const SynthRecipe& recipe);
 
 }  // namespace tf

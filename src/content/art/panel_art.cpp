@@ -17,16 +17,31 @@ constexpr float kBoardTop = 292;  // the badge sits on the top edge, inside the 
 constexpr Vec2 kBadge{0, kBoardTop};
 constexpr float kBadgeRadius = 48;
 
+const Shape& BoardShape() {
+    static const Shape board = Shape::RoundedRect({-424, -334}, {424, kBoardTop}, 40);
+    return board;
+}
+
+// The board's shadow, face and inner line, the same under every rim: drawn once per run.
+const Picture& BoardBody() {
+    static const Picture body = [] {
+        Picture pic = SizedPicture(4.4f, 3.5f);
+        Sketch s(pic);
+        s.CastShadow(BoardShape(), kBoardHeight);
+        s.Fill(BoardShape(),
+               s.Linear({0, kBoardTop}, Lighter(kPanel, 0.12f), {0, -334}, Darker(kPanel, 0.2f)));
+        s.Stroke(Shape::RoundedRect({-408, -318}, {408, kBoardTop - 16}, 30), 2, kPanelRim.WithAlpha(0.35f));
+        return pic;
+    }();
+    return body;
+}
+
 // The rounded board shared by the three purposes; only its rim colour and badge differ.
 // `behindBadge` draws what the badge overlaps.
 Picture Board(Color rim, Color badge, void (*behindBadge)(Sketch&) = nullptr) {
-    Picture pic = SizedPicture(4.4f, 3.5f);
+    Picture pic = BoardBody();
     Sketch s(pic);
-    Shape board = Shape::RoundedRect({-424, -334}, {424, kBoardTop}, 40);
-    s.CastShadow(board, kBoardHeight);
-    s.Fill(board, s.Linear({0, kBoardTop}, Lighter(kPanel, 0.12f), {0, -334}, Darker(kPanel, 0.2f)));
-    s.Stroke(Shape::RoundedRect({-408, -318}, {408, kBoardTop - 16}, 30), 2, kPanelRim.WithAlpha(0.35f));
-    s.Stroke(board, 10, rim);
+    s.Stroke(BoardShape(), 10, rim);
     s.Stroke(Shape::RoundedRect({-429, -339}, {429, kBoardTop + 5}, 45), kOutline, kInk);
     if (behindBadge) behindBadge(s);
 

@@ -276,11 +276,13 @@ void Blend(Rgba8& dst, Color src, float coverage) {
 // Share of a pixel inside the shape. A distance field never changes faster than the distance
 // itself, so a centre farther than the pixel's half diagonal from the edge is wholly in or out;
 // only pixels on the edge pay for the 4 x 4 samples.
+constexpr float kEdgeReach = 0.75f;  // beyond it a pixel is wholly in or out
+
 template <class Sdf>
 float EdgeCoverage(const Sdf& sdf, Vec2 centre) {
     float d = sdf(centre);
-    if (d >= 0.75f) return 0;
-    if (d <= -0.75f) return 1;
+    if (d >= kEdgeReach) return 0;
+    if (d <= -kEdgeReach) return 1;
     int in = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx)
@@ -288,17 +290,34 @@ float EdgeCoverage(const Sdf& sdf, Vec2 centre) {
     return in / 16.0f;
 }
 
-template <class CoverageFn>
-void PaintArea(Picture& pic, Vec2 lo, Vec2 hi, const Paint& paint, const CoverageFn& coverage) {
+// Paints the pixels of [lo, hi] by their coverage, a tile of kTile x kTile pixels at a time.
+// `field` is the distance field the coverage comes from, and `margin` the distance beyond which
+// the coverage is 0 outside and 1 inside. Since a field never changes faster than the distance,
+// a tile whose centre lies farther than its half diagonal plus the margin from the edge is wholly
+// out (skipped) or wholly in (covered without asking): the picture is the one asking every pixel
+// gives (up to float rounding in a rare edge pixel), and big shapes pay only along their edges.
+template <class CoverageFn, class FieldFn>
+void PaintArea(Picture& pic, Vec2 lo, Vec2 hi, const Paint& paint, const CoverageFn& coverage,
+               const FieldFn& field, float margin) {
+    constexpr int kTile = 8;
+    const float reach = (kTile - 1) * 0.5f * 1.4143f + margin;
     int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(lo.y)) - 1);
     int x1 = std::min(pic.width(), static_cast<int>(std::ceil(hi.x)) + 1);
     int y1 = std::min(pic.height(), static_cast<int>(std::ceil(hi.y)) + 1);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Vec2 c{x + 0.5f, y + 0.5f};
-            float cov = coverage(c);
-            if (cov > 0) Blend(pic.At(x, y), paint.At(c), cov);
+    for (int ty = y0; ty < y1; ty += kTile) {
+        for (int tx = x0; tx < x1; tx += kTile) {
+            const int xe = std::min(tx + kTile, x1), ye = std::min(ty + kTile, y1);
+            const float d = field(Vec2{(tx + xe) * 0.5f, (ty + ye) * 0.5f});
+            if (d >= reach) continue;
+            const bool inside = d <= -reach;
+            for (int y = ty; y < ye; ++y) {
+                for (int x = tx; x < xe; ++x) {
+                    Vec2 c{x + 0.5f, y + 0.5f};
+                    float cov = inside ? 1.0f : coverage(c);
+                    if (cov > 0) Blend(pic.At(x, y), paint.At(c), cov);
+                }
+            }
         }
     }
 }
@@ -313,16 +332,18 @@ void Canvas::Clear(Color c) {
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) {
     auto sdf = [&](Vec2 p) { return shape.Distance(p); };
-    PaintArea(pic_, shape.boundsMin(), shape.boundsMax(), paint,
-              [&](Vec2 c) { return EdgeCoverage(sdf, c); });
+    PaintArea(
+        pic_, shape.boundsMin(), shape.boundsMax(), paint, [&](Vec2 c) { return EdgeCoverage(sdf, c); }, sdf,
+        kEdgeReach);
 }
 
 void Canvas::Stroke(const Shape& shape, float width, const Paint& paint) {
     float half = std::max(width, 0.0f) * 0.5f;
     auto sdf = [&](Vec2 p) { return std::fabs(shape.Distance(p)) - half; };
     Vec2 pad{half, half};
-    PaintArea(pic_, shape.boundsMin() - pad, shape.boundsMax() + pad, paint,
-              [&](Vec2 c) { return EdgeCoverage(sdf, c); });
+    PaintArea(
+        pic_, shape.boundsMin() - pad, shape.boundsMax() + pad, paint,
+        [&](Vec2 c) { return EdgeCoverage(sdf, c); }, sdf, kEdgeReach);
 }
 
 void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
@@ -332,10 +353,14 @@ void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
         return;
     }
     Vec2 pad{blur, blur};
-    PaintArea(pic_, moved.boundsMin() - pad, moved.boundsMax() + pad, color, [&](Vec2 c) {
-        float t = Clamp01(0.5f - moved.Distance(c) / blur);
-        return t * t * (3.0f - 2.0f * t);
-    });
+    auto sdf = [&](Vec2 p) { return moved.Distance(p); };
+    PaintArea(
+        pic_, moved.boundsMin() - pad, moved.boundsMax() + pad, color,
+        [&](Vec2 c) {
+            float t = Clamp01(0.5f - sdf(c) / blur);
+            return t * t * (3.0f - 2.0f * t);
+        },
+        sdf, 0.5f * blur);
 }
 
 }  // namespace tf

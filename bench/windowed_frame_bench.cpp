@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kBusyEnemies = 15;          // enemies on the field that make a wave busy
+constexpr int kBusyEnemies = 15;  // enemies on the field that make a wave busy
 constexpr long long kGiveUpFrames = 20000;
 
 tf::EngineConfig Window() {

@@ -48,7 +48,7 @@ class GameController : public ComponentT<GameController, Behaviour> {
     int moneyTotal = 0;     // every positive money gain of the level, start money excluded
     int wave = 1;
     int numberMaveInMap = 0;
-    int numberEnemyKilled = 0;  // enemies and boats killed in this level
+    int numberEnemyKilled = 0;     // enemies and boats killed in this level
     int numberEnemyMaxInWave = 0;  // the enemy counter's denominator since its last reset
     int stepCoin = 10;             // steps of a Gcoin count-up on the end panel
     int totalGoinEndGame = 0;      // Gcoin counted up so far on the end panel

@@ -4,6 +4,8 @@
 // next to it.
 #include <benchmark/benchmark.h>
 
+#include "bench_world.h"
+
 #include "enemies/enemy_move_controller.h"
 #include "enemies/enemy_template.h"
 #include "enemies/wave_setup.h"
@@ -19,14 +21,6 @@ namespace {
 constexpr int kEnemies = 500;
 constexpr int kRoads = 25;
 
-tf::EngineConfig Quiet() {
-    tf::EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
-
 // Parallel roads 30 units long, 1.5 apart, so that enemies on neighbouring roads do not touch.
 tf::RoadSetSpec ParallelRoads() {
     tf::RoadSetSpec layout;
@@ -41,7 +35,7 @@ tf::RoadSetSpec ParallelRoads() {
 // 0.036 s apart (so about 0.9 s apart on each road), all of them out on the roads.
 class WaveField {
   public:
-    WaveField() : engine_(Quiet()) {
+    WaveField() : engine_(bench::Quiet()) {
         tf::log::SetQuiet(true);
         tf::World& world = engine_.world();
         tf::PictureLibrary::Shared().Register("bench.enemy", [] { return tf::Picture(8, 8); });
@@ -71,15 +65,7 @@ class WaveField {
     int alive() const { return waves_->AliveEnemies(); }
 
     // The game's part of one frame, in the engine's order.
-    void GameFrame() {
-        tf::World& world = engine_.world();
-        world.BeginFrame(tf::GameTime::kFrameSeconds);
-        world.RunStartsAndUpdates();
-        world.RunScheduledCalls();
-        world.ResumeSequences();
-        world.ResumeEndOfFrame();
-        world.EndFrame();
-    }
+    void GameFrame() { bench::GameFrame(engine_.world()); }
 
   private:
     tf::Engine engine_;

@@ -10,6 +10,8 @@
 // changes only as they walk on, bunch up behind slowed ones and leave a firecracker's range.
 #include <benchmark/benchmark.h>
 
+#include "bench_world.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,14 +65,6 @@ constexpr float kEnemyRadius = tf::EnemySpec{}.radius;
 constexpr int kMaxWarmUpFrames = 60 * 60;
 
 const std::array<const char*, 3> kModes = {tf::kTargetNearest, tf::kTargetWeak, tf::kTargetStrong};
-
-tf::EngineConfig Quiet() {
-    tf::EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 float Perimeter(float radius) {
     return 4 * kHalfStraight + 2 * tf::kPi * radius;
@@ -135,7 +129,7 @@ bool ArcsOn(const tf::FireCrackerLightning& fc) {
 // templates from the game's tables and the enemy template; then the firecrackers and enemies.
 class FireField {
   public:
-    FireField() : engine_(Quiet()) {
+    FireField() : engine_(bench::Quiet()) {
         tf::log::SetQuiet(true);
         tf::World& world = engine_.world();
         tf::PictureLibrary::Shared().Register("bench.enemy", [] { return tf::Picture(8, 8); });
@@ -169,15 +163,7 @@ class FireField {
     int warmUpFrames() const { return warmUpFrames_; }
 
     // The game's part of one frame, in the engine's order.
-    void GameFrame() {
-        tf::World& world = engine_.world();
-        world.BeginFrame(tf::GameTime::kFrameSeconds);
-        world.RunStartsAndUpdates();
-        world.RunScheduledCalls();
-        world.ResumeSequences();
-        world.ResumeEndOfFrame();
-        world.EndFrame();
-    }
+    void GameFrame() { bench::GameFrame(engine_.world()); }
 
     // Every firecracker runs a target search in its current mode, as after a wave of kills.
     size_t SearchAll() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/core/log.h"
+
 namespace tf {
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<std::string>& problems) {
@@ -17,6 +19,10 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<
         return std::nullopt;
     }
     return doc;
+}
+
+void LogDesignRefused(const std::string& file, const std::string& problem, const std::string& who) {
+    log::Error(file + ": " + problem + "; " + who + " uses its default values");
 }
 
 int IntAt(const nlohmann::json& value, const std::string& path, int min, int max) {

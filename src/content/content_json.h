@@ -18,6 +18,26 @@ namespace tf {
 // `problems`.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<std::string>& problems);
 
+// One error line: "<file>: <problem>; <who> uses its default values".
+void LogDesignRefused(const std::string& file, const std::string& problem, const std::string& who);
+
+// A designer file whose every value has a default (the level's, the Menu's, the gift's): `parse`
+// reads the JSON and throws FieldError at a bad value. A file that cannot be read, is no JSON or
+// holds a bad value is refused whole with one error line, and `who` plays by the defaults.
+template <class Design, class Parse>
+Design LoadDesignFile(const std::string& file, const std::string& who, Parse parse) {
+    std::vector<std::string> problems;
+    if (std::optional<nlohmann::json> doc = ReadJsonFile(file, problems)) {
+        try {
+            return parse(*doc);
+        } catch (const FieldError& e) {
+            problems.emplace_back(e.what());
+        }
+    }
+    LogDesignRefused(file, problems.front(), who);
+    return Design{};
+}
+
 // A whole number in [min, max].
 int IntAt(const nlohmann::json& value, const std::string& path, int min, int max);
 int IntField(FieldReader& fields, const char* key, int fallback, int min, int max);

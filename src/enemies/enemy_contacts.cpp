@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "presentation/shown.h"
 
 namespace tf {
 namespace {
@@ -41,10 +42,6 @@ float SlowOf(const GameObject& shot) {
       << kDefaultSlow;
     log::Error(s.str());
     return kDefaultSlow;
-}
-
-void SetShown(const Handle<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "content/content_json.h"
 #include "gift/gift.h"
-#include "platform/core/log.h"
 
 namespace tf {
 
@@ -52,16 +51,7 @@ std::string GiftDesignPath() {
 }
 
 GiftDesign LoadGiftDesign(const std::string& path) {
-    std::vector<std::string> problems;
-    if (std::optional<nlohmann::json> doc = ReadJsonFile(path, problems)) {
-        try {
-            return Parse(*doc);
-        } catch (const FieldError& e) {
-            problems.emplace_back(e.what());
-        }
-    }
-    log::Error(path + ": " + problems.front() + "; the gift uses its default values");
-    return {};
+    return LoadDesignFile<GiftDesign>(path, "the gift", Parse);
 }
 
 }  // namespace tf

@@ -11,18 +11,11 @@
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "presentation/shown.h"
 #include "progress/settings_access.h"
 #include "sound/sound_manager.h"
 
 namespace tf {
-
-namespace {
-
-void SetShown(const Handle<GameObject>& obj, bool on) {
-    if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-}  // namespace
 
 void ButtonGame::Awake() {
     ClaimInstance(instan, this);

@@ -12,6 +12,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/shown.h"
 #include "presentation/ui_game.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int kButtonGroup = 0, kSecondGroup = 1;
 constexpr float kPulseScale = 2, kPulseSpeed = 0.2f;
-
-void SetShown(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-template <class T>
-GameObject* ObjectOf(const Handle<T>& h) {
-    T* c = h.Get();
-    return c ? c->gameObject() : nullptr;
-}
 
 void ShowNumber(const Handle<TextRenderer>& label, int value) {
     if (TextRenderer* t = label.Get()) t->text = std::to_string(value);

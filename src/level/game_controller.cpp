@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
+#include "presentation/shown.h"
 #include "presentation/ui_game.h"
 #include "progress/gcoin_win.h"
 #include "progress/saturating_int.h"
@@ -28,10 +29,6 @@ constexpr int kSavedGcoin = -10;  // DisplayTextGcoin's stand-in for the saved b
 constexpr int kHeartsForOffer = 19;
 constexpr int kRateNoteShows = 20;
 constexpr const char* kWaveControllerChild = "EnemyMoveController";
-
-void SetShown(const Handle<GameObject>& obj, bool shown) {
-    if (GameObject* o = obj.Get()) o->SetActive(shown);
-}
 
 // The springy bounce of a label, when the tweens are there to run it.
 void Pulse(const Handle<TextRenderer>& label, float peak, float speed) {

@@ -1,13 +1,12 @@
 #include "level/level_design.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_json.h"
 #include "level/game_controller.h"
 #include "platform/core/json_fields.h"
-#include "platform/core/log.h"
 
 namespace tf {
 namespace {
@@ -63,19 +62,7 @@ std::string LevelDesignPath() {
 }
 
 LevelDesign LoadLevelDesign(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        log::Error(path + ": cannot be read; the level uses its default values");
-        return {};
-    }
-    try {
-        return Parse(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception& e) {
-        log::Error(path + ": not valid JSON (" + e.what() + "); the level uses its default values");
-    } catch (const FieldError& e) {
-        log::Error(path + ": " + e.what() + "; the level uses its default values");
-    }
-    return {};
+    return LoadDesignFile<LevelDesign>(path, "the level", Parse);
 }
 
 }  // namespace tf

@@ -17,6 +17,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/shown.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 
@@ -34,10 +35,6 @@ int MapNumberOf(const std::string& name) {
     const char* end = name.data() + name.size();
     auto [rest, error] = std::from_chars(name.data(), end, value);
     return error == std::errc() && rest == end ? value : 0;
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 bool IsShown(const Handle<GameObject>& object) {

@@ -1,14 +1,13 @@
 #include "menu/menu_design.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_json.h"
 #include "menu/menu_board_layout.h"
 #include "platform/app/open_url.h"
 #include "platform/core/json_fields.h"
-#include "platform/core/log.h"
 
 namespace tf {
 
@@ -115,19 +114,7 @@ std::string MenuDesignPath() {
 }
 
 MenuDesign LoadMenuDesign(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        log::Error(path + ": cannot be read; the Menu uses its default values");
-        return {};
-    }
-    try {
-        return Parse(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception& e) {
-        log::Error(path + ": not valid JSON (" + e.what() + "); the Menu uses its default values");
-    } catch (const FieldError& e) {
-        log::Error(path + ": " + e.what() + "; the Menu uses its default values");
-    }
-    return {};
+    return LoadDesignFile<MenuDesign>(path, "the Menu", Parse);
 }
 
 }  // namespace tf

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
+#include "presentation/shown.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 
@@ -24,16 +25,6 @@ constexpr float kInternetFadePerFrame = 0.02f;
 // corrupt "MapMax" must not make the count walk through billions of keys.
 int ReachedMap() {
     return std::clamp(GameState::GetMapMax(), 1, kMissionTableEntries);
-}
-
-void SetShown(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-template <class T>
-GameObject* ObjectOf(const Handle<T>& h) {
-    T* c = h.Get();
-    return c ? c->gameObject() : nullptr;
 }
 
 }  // namespace

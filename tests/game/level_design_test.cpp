@@ -72,7 +72,7 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
          "colorButtonFireNotMoney: must be an object (got [1,0,0])"},
         {R"({"helht": 30})", "helht: unknown key"},
         {R"([30])", "must be an object (got [30])"},
-        {R"({"helth": 30,)", "not valid JSON"},
+        {R"({"helth": 30,)", "is not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

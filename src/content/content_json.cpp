@@ -25,6 +25,17 @@ void LogDesignRefused(const std::string& file, const std::string& problem, const
     log::Error(file + ": " + problem + "; " + who + " uses its default values");
 }
 
+Color ColorAt(const nlohmann::json& value, const std::string& path, Color fallback) {
+    FieldReader fields(value, path);
+    Color c;
+    c.r = static_cast<float>(fields.Number("r", fallback.r, 0, 1));
+    c.g = static_cast<float>(fields.Number("g", fallback.g, 0, 1));
+    c.b = static_cast<float>(fields.Number("b", fallback.b, 0, 1));
+    c.a = static_cast<float>(fields.Number("a", fallback.a, 0, 1));
+    fields.RejectUnknownKeys();
+    return c;
+}
+
 int IntAt(const nlohmann::json& value, const std::string& path, int min, int max) {
     const double v = NumberAt(value, path, min, max);
     if (v != std::floor(v)) FailAt(path, "must be a whole number (got " + ShownValue(value) + ")");

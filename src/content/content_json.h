@@ -38,6 +38,10 @@ Design LoadDesignFile(const std::string& file, const std::string& who, Parse par
     return Design{};
 }
 
+// A colour written as {"r": .., "g": .., "b": .., "a": ..}, each from 0 to 1; a channel left out
+// keeps the fallback's.
+Color ColorAt(const nlohmann::json& value, const std::string& path, Color fallback);
+
 // A whole number in [min, max].
 int IntAt(const nlohmann::json& value, const std::string& path, int min, int max);
 int IntField(FieldReader& fields, const char* key, int fallback, int min, int max);

@@ -11,17 +11,6 @@ namespace {
 
 constexpr int kHoursPerDay = 24;
 
-Color ReadColor(const nlohmann::json& value, const std::string& path, Color fallback) {
-    FieldReader fields(value, path);
-    Color c;
-    c.r = static_cast<float>(fields.Number("r", fallback.r, 0, 1));
-    c.g = static_cast<float>(fields.Number("g", fallback.g, 0, 1));
-    c.b = static_cast<float>(fields.Number("b", fallback.b, 0, 1));
-    c.a = static_cast<float>(fields.Number("a", fallback.a, 0, 1));
-    fields.RejectUnknownKeys();
-    return c;
-}
-
 GiftDesign Parse(const nlohmann::json& root) {
     GiftDesign d;
     FieldReader fields(root, "");
@@ -31,7 +20,7 @@ GiftDesign Parse(const nlohmann::json& root) {
     d.dayEven = IntField(fields, "dayEven", d.dayEven, 1, 365);
     d.xGcoinEven = IntField(fields, "xGcoinEven", d.xGcoinEven, 1, 100);
     if (const nlohmann::json* c = fields.Find("colorWait"))
-        d.colorWait = ReadColor(*c, "colorWait", d.colorWait);
+        d.colorWait = ColorAt(*c, "colorWait", d.colorWait);
     fields.RejectUnknownKeys();
     return d;
 }

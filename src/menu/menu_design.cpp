@@ -1,7 +1,5 @@
 #include "menu/menu_design.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "content/content_json.h"
@@ -14,12 +12,6 @@ namespace tf {
 namespace {
 
 constexpr float kLargestOffset = 3;  // world units: a marker farther off has left the board
-
-int WholeAt(const nlohmann::json& value, const std::string& path, int min, int max) {
-    const double v = NumberAt(value, path, min, max);
-    if (v != std::floor(v)) FailAt(path, "must be a whole number (got " + ShownValue(value) + ")");
-    return static_cast<int>(v);
-}
 
 const nlohmann::json& ListOf(const nlohmann::json& value, const std::string& path) {
     if (!value.is_array()) FailAt(path, "must be a list (got " + ShownValue(value) + ")");
@@ -54,7 +46,7 @@ void ReadBonusMarker(const nlohmann::json& value, MenuDesign& d) {
         FieldReader fields(list[i], path);
         BonusSpot& spot = d.bonusMarker[i];
         spot.besideMap =
-            WholeAt(fields.Require("besideMap"), fields.PathOf("besideMap"), 1, menu_layout::kMapButtons);
+            IntAt(fields.Require("besideMap"), fields.PathOf("besideMap"), 1, menu_layout::kMapButtons);
         const nlohmann::json& offset = fields.Require("offset");
         if (!offset.is_array() || offset.size() != 2)
             FailAt(fields.PathOf("offset"), "must be [x, y] (got " + ShownValue(offset) + ")");
@@ -77,7 +69,7 @@ MenuDesign Parse(const nlohmann::json& root) {
         const nlohmann::json& list = ListOf(*m, "difficultMaps");
         for (size_t i = 0; i < list.size(); ++i)
             d.difficultMaps.push_back(
-                WholeAt(list[i], "difficultMaps[" + std::to_string(i) + "]", 1, menu_layout::kMapButtons));
+                IntAt(list[i], "difficultMaps[" + std::to_string(i) + "]", 1, menu_layout::kMapButtons));
     }
     if (const nlohmann::json* b = fields.Find("bonusMarker")) ReadBonusMarker(*b, d);
     if (const nlohmann::json* l = fields.Find("links")) {

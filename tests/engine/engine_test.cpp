@@ -9,17 +9,10 @@
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
 #include "platform/settings/settings_store.h"
+#include "support/engine_config.h"
 
 namespace tf::test {
 namespace {
-
-EngineConfig TestConfig() {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 std::vector<std::string> g_log;
 
@@ -50,7 +43,7 @@ class EngineTest : public ::testing::Test {
         o->AddComponent<Button>();
         return o;
     }
-    Engine engine{TestConfig()};
+    Engine engine{QuietEngine()};
 };
 
 TEST_F(EngineTest, TapReachesTheObjectUnderTheTopMostCamera) {
@@ -101,7 +94,7 @@ TEST_F(EngineTest, TimeScaleSurvivesSceneLoads) {
 }
 
 TEST_F(EngineTest, SeededEnginesDrawTheSameNumbers) {
-    EngineConfig c = TestConfig();
+    EngineConfig c = QuietEngine();
     c.seed = 99;
     std::vector<int> first;
     {

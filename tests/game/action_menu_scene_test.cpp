@@ -19,20 +19,13 @@
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "progress/settings_access.h"
+#include "support/engine_config.h"
 
 namespace tf {
 namespace {
 
 constexpr const char* kMenuButtons[] = {"ButtonSell",          "ButtonUpgrade",      "ButtonHellFire",
                                         "ButtonTargetNearest", "ButtonTargetStrong", "ButtonTargetWeakest"};
-
-EngineConfig NoVideo() {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 class ActionMenuSceneTest : public ::testing::Test {
   protected:
@@ -102,7 +95,7 @@ class ActionMenuSceneTest : public ::testing::Test {
         ASSERT_TRUE(MenuSettled());
     }
 
-    Engine engine{NoVideo()};
+    Engine engine{test::QuietEngine()};
     ParentFireCreacker* fc = nullptr;
 };
 

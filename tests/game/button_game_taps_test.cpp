@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonGame, ButtonGameNextMap,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ButtonGameLoadScenePlay, LoadsThePlaySceneOnItsFirstTick) {
-    Engine engine{NoVideo()};
+    Engine engine{test::QuietEngine()};
     int built = 0;
     engine.world().RegisterScene(kPlayScene, [&built](World&) { ++built; });
     RegisterLoadingScene(engine.world());

@@ -14,16 +14,9 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
+#include "support/engine_config.h"
 
 namespace tf::button_game_testing {
-
-inline EngineConfig NoVideo() {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 // Layers of the buttons each ray camera sees.
 inline constexpr int kBuyLayer = 5, kPanelLayer = 6;
@@ -84,7 +77,7 @@ class ButtonGameFixture : public ::testing::Test {
         engine.RunFrames(frames);
     }
 
-    Engine engine{NoVideo()};
+    Engine engine{test::QuietEngine()};
 };
 
 }  // namespace tf::button_game_testing

@@ -27,6 +27,7 @@
 #include "platform/render/text_renderer.h"
 #include "progress/settings_access.h"
 #include "roads/round_controller.h"
+#include "support/engine_config.h"
 
 namespace tf::enemy_testing {
 
@@ -42,14 +43,7 @@ inline void ResetStatics() {
     GameData::xGcoin = 1;
 }
 
-inline EngineConfig QuietEngine(uint64_t seed) {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    c.seed = seed;
-    return c;
-}
+using test::QuietEngine;
 
 // Stand-ins for the slowing and burn-fire firecrackers: the behaviour on the root three levels
 // above their beam's contact collider.

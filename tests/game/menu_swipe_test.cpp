@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/captured_log.h"
+#include "support/engine_config.h"
 
 namespace tf {
 namespace {
@@ -21,14 +22,6 @@ namespace {
 // 100 screen pixels to a world unit, the camera's centre at the screen's centre.
 constexpr Vec2 kCentre{Screen::kWidth / 2.0f, Screen::kHeight / 2.0f};
 constexpr float kDrag = 3;
-
-EngineConfig NoVideo() {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 Vec2 Screen(Vec2 world) {
     return kCentre + world * 100;
@@ -76,7 +69,7 @@ class Swipe : public ::testing::Test {
     }
 
     test::CapturedLog log;
-    Engine engine{NoVideo()};
+    Engine engine{test::QuietEngine()};
     Camera* camera = nullptr;
     GameObject* content = nullptr;
 };

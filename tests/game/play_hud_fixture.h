@@ -15,16 +15,9 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "progress/settings_access.h"
+#include "support/engine_config.h"
 
 namespace tf::play_hud_testing {
-
-inline EngineConfig NoVideo() {
-    EngineConfig c;
-    c.noVideo = true;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 class PlaySceneFixture : public ::testing::Test {
   protected:
@@ -91,7 +84,7 @@ class PlaySceneFixture : public ::testing::Test {
         Play(script, 20);
     }
 
-    Engine engine{NoVideo()};
+    Engine engine{test::QuietEngine()};
 };
 
 }  // namespace tf::play_hud_testing

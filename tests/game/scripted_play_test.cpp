@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/input/input_script.h"
 #include "progress/settings_access.h"
+#include "support/engine_config.h"
 
 namespace tf {
 namespace {
@@ -26,13 +27,6 @@ constexpr int kKinds = 6;
 constexpr int kMap = 7;  // the first map on which every kind can be bought
 constexpr int kExtraMoney = 2000;
 constexpr long long kMaxFrames = 60 * 60 * 6;  // six minutes of play at most
-
-EngineConfig Headless() {
-    EngineConfig c;
-    c.mute = true;
-    c.memorySettings = true;
-    return c;
-}
 
 struct Seen {
     std::set<int> kindsPlaced, kindsFiring;
@@ -72,7 +66,7 @@ class ScriptedPlayTest : public ::testing::Test {
         }
     }
 
-    Engine engine{Headless()};
+    Engine engine{test::QuietEngine(EngineConfig{}.seed, true)};
 };
 
 TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {

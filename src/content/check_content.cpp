@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "content/maps/load_map.h"
+#include "gift/gift_design.h"
+#include "level/level_design.h"
+#include "menu/menu_design.h"
 #include "menu/pobup_missions.h"
 
 namespace tf {
@@ -54,8 +57,17 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     const MissionTableLoad missions = LoadMissionTable(missionsFile);
     for (const std::string& p : missions.problems) out << p << "\n";  // each names its file
     count += static_cast<int>(missions.problems.size());
-    out << "checked " << enemiesFile << ", " << missionsFile << " and " << files.size()
-        << " map file(s): " << count << " problem(s)\n";
+    const std::pair<const char*, std::string (*)(const std::string&)> designs[] = {
+        {"level.json", LevelDesignProblem},
+        {"menu.json", MenuDesignProblem},
+        {"gift.json", GiftDesignProblem}};
+    for (const auto& [name, problemOf] : designs) {
+        const std::string file = dataDir + "/" + name;
+        if (const std::string problem = problemOf(file); !problem.empty())
+            Report(out, count, file, {problem});
+    }
+    out << "checked " << enemiesFile << ", " << missionsFile << ", the level, Menu and gift files and "
+        << files.size() << " map file(s): " << count << " problem(s)\n";
     return count;
 }
 

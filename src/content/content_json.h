@@ -21,20 +21,32 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<
 // One error line: "<file>: <problem>; <who> uses its default values".
 void LogDesignRefused(const std::string& file, const std::string& problem, const std::string& who);
 
+// What refuses a designer file: "cannot be read", "is not valid JSON" or the first bad value that
+// `parse` throws as a FieldError; empty when the file is sound. Nothing is logged.
+template <class Parse>
+std::string DesignFileProblem(const std::string& file, Parse parse) {
+    std::vector<std::string> problems;
+    if (std::optional<nlohmann::json> doc = ReadJsonFile(file, problems)) {
+        try {
+            parse(*doc);
+            return {};
+        } catch (const FieldError& e) {
+            return e.what();
+        }
+    }
+    return problems.front();
+}
+
 // A designer file whose every value has a default (the level's, the Menu's, the gift's): `parse`
 // reads the JSON and throws FieldError at a bad value. A file that cannot be read, is no JSON or
 // holds a bad value is refused whole with one error line, and `who` plays by the defaults.
 template <class Design, class Parse>
 Design LoadDesignFile(const std::string& file, const std::string& who, Parse parse) {
-    std::vector<std::string> problems;
-    if (std::optional<nlohmann::json> doc = ReadJsonFile(file, problems)) {
-        try {
-            return parse(*doc);
-        } catch (const FieldError& e) {
-            problems.emplace_back(e.what());
-        }
-    }
-    LogDesignRefused(file, problems.front(), who);
+    Design design{};
+    const std::string problem =
+        DesignFileProblem(file, [&](const nlohmann::json& doc) { design = parse(doc); });
+    if (problem.empty()) return design;
+    LogDesignRefused(file, problem, who);
     return Design{};
 }
 

@@ -43,4 +43,8 @@ GiftDesign LoadGiftDesign(const std::string& path) {
     return LoadDesignFile<GiftDesign>(path, "the gift", Parse);
 }
 
+std::string GiftDesignProblem(const std::string& path) {
+    return DesignFileProblem(path, Parse);
+}
+
 }  // namespace tf

@@ -29,5 +29,7 @@ std::string GiftDesignPath();
 // The design in `path`. A file that cannot be read or holds a bad value gives one error line
 // naming the file, the key and the value, and the defaults.
 GiftDesign LoadGiftDesign(const std::string& path = GiftDesignPath());
+// What refuses the file, or empty when it is sound (the content check).
+std::string GiftDesignProblem(const std::string& path = GiftDesignPath());
 
 }  // namespace tf

@@ -41,4 +41,8 @@ LevelDesign LoadLevelDesign(const std::string& path) {
     return LoadDesignFile<LevelDesign>(path, "the level", Parse);
 }
 
+std::string LevelDesignProblem(const std::string& path) {
+    return DesignFileProblem(path, Parse);
+}
+
 }  // namespace tf

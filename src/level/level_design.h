@@ -30,5 +30,7 @@ std::string LevelDesignPath();
 // The design in `path`. A file that cannot be read or holds a bad value gives one error line
 // naming the file, the key and the value, and the defaults.
 LevelDesign LoadLevelDesign(const std::string& path = LevelDesignPath());
+// What refuses the file, or empty when it is sound (the content check).
+std::string LevelDesignProblem(const std::string& path = LevelDesignPath());
 
 }  // namespace tf

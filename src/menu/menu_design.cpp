@@ -109,4 +109,8 @@ MenuDesign LoadMenuDesign(const std::string& path) {
     return LoadDesignFile<MenuDesign>(path, "the Menu", Parse);
 }
 
+std::string MenuDesignProblem(const std::string& path) {
+    return DesignFileProblem(path, Parse);
+}
+
 }  // namespace tf

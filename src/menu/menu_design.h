@@ -55,5 +55,7 @@ std::string MenuDesignPath();
 // The design in `path`. A file that cannot be read or holds a bad value gives one error line
 // naming the file, the key and the value, and the defaults.
 MenuDesign LoadMenuDesign(const std::string& path = MenuDesignPath());
+// What refuses the file, or empty when it is sound (the content check).
+std::string MenuDesignProblem(const std::string& path = MenuDesignPath());
 
 }  // namespace tf

@@ -16,9 +16,9 @@
 #include "level/game_data.h"
 #include "level/level_rules.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
 #include "roads/round_controller.h"
@@ -32,8 +32,8 @@ const std::vector<int> kBuyPreference = {6, 4, 3, 5, 1, 2};
 constexpr int kFramesBetweenActions = 20;
 constexpr int kMenuClickPatience = 120;  // frames to wait for the menu to rest
 constexpr float kSpotTaken = 0.3f;
-constexpr float kCoverRadius = 2.0f;     // about a level-0 firecracker's range
-constexpr int kHellfireEnemiesNear = 3;  // enemies in range that make a hellfire worth it
+constexpr float kCoverRadius = 2.0f;        // about a level-0 firecracker's range
+constexpr size_t kHellfireEnemiesNear = 3;  // enemies in range that make a hellfire worth it
 constexpr int kRefusedBuyFrames = 600;
 constexpr size_t kPlacedBeforeSaving = 2;
 constexpr size_t kSlowKind = 2;
@@ -57,17 +57,13 @@ std::vector<Vec3> RoadPointsOfMap() {
     return points;
 }
 
-int EnemiesInRange(World& w, const ParentFireCreacker& fc) {
-    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
-    const GameObject* holder = waves ? waves->enemyObjects.Get() : nullptr;
-    if (!holder) return 0;
+// Enemies inside the firecracker's range, found as its own target search finds them.
+size_t EnemiesInRange(const ParentFireCreacker& fc) {
+    Physics* physics = Physics::Current();
     const float range = fc.sphereGunPerLevel[static_cast<size_t>(fc.levelIndex)];
-    int n = 0;
-    for (const auto& enemy : holder->children())
-        if (enemy->activeInHierarchy() && enemy->layer() == w.layers().NameToLayer("Enemy") &&
-            Distance2D(enemy->position(), fc.gameObject()->position()) < range)
-            ++n;
-    return n;
+    return physics
+               ? physics->OverlapCircleAll(fc.gameObject()->position().xy(), range, fc.enemyLayerMask).size()
+               : 0;
 }
 
 }  // namespace
@@ -118,9 +114,7 @@ void AutoplayBot::Act() {
 
 void AutoplayBot::Tap(Vec2 at, int frames) {
     const long long frame = gameObject()->world()->time().frameCount();
-    InputScript script;
-    script.Tap(frame + 1, at);
-    if (Input* input = Input::Current()) input->SetScript(script);
+    PlayScript(InputScript().Tap(frame + 1, at));
     busyUntil_ = std::max(busyUntil_, frame + frames);
 }
 
@@ -190,9 +184,8 @@ bool AutoplayBot::BuyOne() {
     if (kind == 0) return false;
     const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
     constexpr int kDragFrames = 12;
-    InputScript script;
-    script.Drag(frame + 1, ScreenOf(*button), ScreenOfField(w, spot->position()), kDragFrames);
-    if (Input* input = Input::Current()) input->SetScript(script);
+    PlayScript(
+        InputScript().Drag(frame + 1, ScreenOf(*button), ScreenOfField(w, spot->position()), kDragFrames));
     busyUntil_ = frame + kDragFrames + 4;
     lastBuy_ = {kind, placed.size()};
     return true;
@@ -212,11 +205,10 @@ bool AutoplayBot::UpgradeOne() {
 }
 
 bool AutoplayBot::FireHellfire() {
-    World& w = *gameObject()->world();
     for (const auto& obj : PlacedFireCrackers()) {
         const ParentFireCreacker& fc = *FireCrackerOf(obj);
         if (fc.hellFire >= 100 && !fc.isHellFiring && !fc.isUpleveling &&
-            EnemiesInRange(w, fc) >= kHellfireEnemiesNear) {
+            EnemiesInRange(fc) >= kHellfireEnemiesNear) {
             StartMenuClick(*obj, "ButtonHellFire");
             return true;
         }

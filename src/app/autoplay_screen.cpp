@@ -2,6 +2,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/layers.h"
+#include "platform/input/input.h"
 
 namespace tf::app {
 
@@ -19,6 +20,10 @@ Vec2 ScreenOfField(World& w, Vec3 at) {
     GameObject* o = w.FindWithTag("MainCamera");
     const Camera* c = o ? o->GetComponent<Camera>() : nullptr;
     return c ? c->WorldToScreen(at) : Vec2{};
+}
+
+void PlayScript(const InputScript& script) {
+    if (Input* input = Input::Current()) input->SetScript(script);
 }
 
 }  // namespace tf::app

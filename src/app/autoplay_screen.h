@@ -6,11 +6,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
+#include "platform/input/input_script.h"
 
 namespace tf::app {
 
 Vec2 ScreenOf(const GameObject& obj);
 // A field position through the camera tagged "MainCamera".
 Vec2 ScreenOfField(World& w, Vec3 at);
+// Hands `script` to the input, in place of whatever script ran before.
+void PlayScript(const InputScript& script);
 
 }  // namespace tf::app

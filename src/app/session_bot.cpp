@@ -10,7 +10,6 @@
 #include "level/game_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "progress/game_state.h"
 
@@ -69,9 +68,7 @@ bool SessionBot::TapNamed(const std::string& name) {
     World& w = *gameObject()->world();
     const GameObject* target = w.Find(name);
     if (!target) return false;
-    InputScript script;
-    script.Tap(Now() + 1, ScreenOf(*target));
-    if (Input* input = Input::Current()) input->SetScript(script);
+    PlayScript(InputScript().Tap(Now() + 1, ScreenOf(*target)));
     return true;
 }
 

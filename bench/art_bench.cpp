@@ -46,13 +46,13 @@ BENCHMARK(BM_EnemyPictures)->Unit(benchmark::kMillisecond);
 
 // Every firecracker picture (six kinds at five levels, beams, markers, icons) built from scratch:
 // the first Play scene of a run pays this once. Goal: under 60 ms.
-void BM_FireCrackerPictures(benchmark::State& state) {
+void BM_FirecrackerPictures(benchmark::State& state) {
     for (auto _ : state) {
         tf::PictureLibrary library;
-        tf::RegisterFireCrackerArt(library);
-        for (const std::string& name : tf::FireCrackerArtNames()) benchmark::DoNotOptimize(library.Get(name));
+        tf::RegisterFirecrackerArt(library);
+        for (const std::string& name : tf::FirecrackerArtNames()) benchmark::DoNotOptimize(library.Get(name));
     }
 }
-BENCHMARK(BM_FireCrackerPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirecrackerPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,17 +21,17 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_move_controller.h"
 #include "enemies/enemy_template.h"
-#include "firecrackers/beam_fire_cracker_template.h"
-#include "firecrackers/cartrigde_rocket.h"
-#include "firecrackers/fire_cracker_burn_fire.h"
-#include "firecrackers/fire_cracker_laze.h"
-#include "firecrackers/fire_cracker_lightning.h"
-#include "firecrackers/fire_cracker_normal.h"
-#include "firecrackers/fire_cracker_rocket.h"
-#include "firecrackers/fire_cracker_slow.h"
+#include "firecrackers/beam_firecracker_template.h"
+#include "firecrackers/burn_fire_firecracker.h"
 #include "firecrackers/firecracker_tables_loader.h"
 #include "firecrackers/firecracker_target_choice.h"
 #include "firecrackers/firecracker_template.h"
+#include "firecrackers/laser_firecracker.h"
+#include "firecrackers/lightning_firecracker.h"
+#include "firecrackers/minigun_firecracker.h"
+#include "firecrackers/rocket_firecracker.h"
+#include "firecrackers/rocket_missile.h"
+#include "firecrackers/slow_firecracker.h"
 #include "level/game_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kFireCrackers = 40;
+constexpr int kFirecrackers = 40;
 constexpr int kPhases = 8;  // starting points spread evenly round the track
 constexpr int kLanes = 5;   // side-by-side variants of the road, spread as wide as a road set's copies
 constexpr int kEnemiesPerRoad = 10;
@@ -103,23 +103,23 @@ tf::Vec3 SpotPosition(int i) {
         return {-kHalfStraight + step * static_cast<float>(i), 0, 0};
     }
     const int outer = i - kInnerSpots;
-    const int perRow = (kFireCrackers - kInnerSpots) / 2;
+    const int perRow = (kFirecrackers - kInnerSpots) / 2;
     const float step = (2 * kHalfStraight - 1.4f) / static_cast<float>(perRow - 1);
     const float x = -kHalfStraight + 0.7f + step * static_cast<float>(outer % perRow);
     return {x, outer < perRow ? -kOuterRow : kOuterRow, 0};
 }
 
-bool BeamOn(const tf::FireLaze& fc) {
+bool BeamOn(const tf::BeamFirecracker& fc) {
     return fc.cartridge && fc.cartridge->activeInHierarchy();
 }
 
-bool MissileInFlight(const tf::FireCrackerRocket& fc) {
-    for (const tf::Handle<tf::GameObject>& m : fc.cartrigdeObject)
+bool MissileInFlight(const tf::RocketFirecracker& fc) {
+    for (const tf::Handle<tf::GameObject>& m : fc.cartridgeObject)
         if (m && m->activeInHierarchy()) return true;
     return false;
 }
 
-bool ArcsOn(const tf::FireCrackerLightning& fc) {
+bool ArcsOn(const tf::LightningFirecracker& fc) {
     for (size_t i = 1; i < fc.rayLight.size(); ++i)
         if (fc.rayLight[i] && fc.rayLight[i]->activeInHierarchy()) return true;
     return false;
@@ -142,16 +142,16 @@ class FireField {
         tf::WriteSetting(tf::keys::Map(), 50);
         level_ = world.CreateObject("GameController")->AddComponent<tf::GameController>();
         tf::BuildSoundManager(world);
-        const tf::FireCrackerTables* tables = tf::GameFireCrackerTables();
+        const tf::FirecrackerTables* tables = tf::GameFirecrackerTables();
         if (!tables) {
             problem_ = "the firecracker tables were refused (see the log)";
             return;
         }
-        tf::RegisterShootingFireCrackerTemplates(world, *tables);
-        tf::RegisterBeamFireCrackerTemplates(world, *tables);
+        tf::RegisterShootingFirecrackerTemplates(world, *tables);
+        tf::RegisterBeamFirecrackerTemplates(world, *tables);
         engine_.RunFrame();
 
-        PlaceFireCrackers();
+        PlaceFirecrackers();
         ReleaseEnemies();
         WarmUp();
     }
@@ -168,9 +168,8 @@ class FireField {
     // Every firecracker runs a target search in its current mode, as after a wave of kills.
     size_t SearchAll() {
         size_t found = 0;
-        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
-            if (tf::ParentFireCreacker* fc = h.Get())
-                found += fc->ChoseTarget(fc->nameTargetOldRotate) ? 1u : 0u;
+        for (const tf::Handle<tf::Firecracker>& h : firecrackers_)
+            if (tf::Firecracker* fc = h.Get()) found += fc->ChooseTarget(fc->nameTargetOldRotate) ? 1u : 0u;
         return found;
     }
 
@@ -178,12 +177,11 @@ class FireField {
     // the enemy it chased dies. Returns how many did.
     int RetargetMissiles() {
         int n = 0;
-        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_) {
-            const auto* rocket = dynamic_cast<const tf::FireCrackerRocket*>(h.Get());
+        for (const tf::Handle<tf::Firecracker>& h : firecrackers_) {
+            const auto* rocket = dynamic_cast<const tf::RocketFirecracker*>(h.Get());
             if (!rocket) continue;
-            for (const tf::Handle<tf::GameObject>& m : rocket->cartrigdeObject) {
-                auto* missile =
-                    m && m->activeInHierarchy() ? m->GetComponent<tf::CartrigdeRocket>() : nullptr;
+            for (const tf::Handle<tf::GameObject>& m : rocket->cartridgeObject) {
+                auto* missile = m && m->activeInHierarchy() ? m->GetComponent<tf::RocketMissile>() : nullptr;
                 if (!missile) continue;
                 missile->TargetNull();
                 missile->Update();
@@ -195,14 +193,14 @@ class FireField {
 
     int Engaged() const {
         int n = 0;
-        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
-            if (const tf::ParentFireCreacker* fc = h.Get(); fc && fc->targetToFire) ++n;
+        for (const tf::Handle<tf::Firecracker>& h : firecrackers_)
+            if (const tf::Firecracker* fc = h.Get(); fc && fc->targetToFire) ++n;
         return n;
     }
     int Hits() const {
         size_t n = 0;
-        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
-            if (const tf::ParentFireCreacker* fc = h.Get()) n += fc->ListEnemyCollider.size();
+        for (const tf::Handle<tf::Firecracker>& h : firecrackers_)
+            if (const tf::Firecracker* fc = h.Get()) n += fc->ListEnemyCollider.size();
         return static_cast<int>(n);
     }
     // Pairs of enemies whose contact circles overlap now: each costs the engine a trigger stay
@@ -226,21 +224,21 @@ class FireField {
 
   private:
     // Kinds 1..6 in turn; levels, modes and hellfires mixed so that no two kinds share a pattern.
-    void PlaceFireCrackers() {
+    void PlaceFirecrackers() {
         tf::World& world = engine_.world();
-        for (int i = 0; i < kFireCrackers; ++i) {
-            const int kind = i % tf::kFireCrackerKinds + 1;
+        for (int i = 0; i < kFirecrackers; ++i) {
+            const int kind = i % tf::kFirecrackerKinds + 1;
             tf::GameObject* obj =
-                world.Instantiate(*world.Template(tf::FireCrackerTemplateName(kind)), SpotPosition(i));
-            auto* fc = obj->GetComponent<tf::ParentFireCreacker>();
-            fc->levelIndex = (i + i / tf::kFireCrackerKinds) % tf::kFireCrackerLevels;
+                world.Instantiate(*world.Template(tf::FirecrackerTemplateName(kind)), SpotPosition(i));
+            auto* fc = obj->GetComponent<tf::Firecracker>();
+            fc->levelIndex = (i + i / tf::kFirecrackerKinds) % tf::kFirecrackerLevels;
             fc->nameTargetOldRotate = kModes[static_cast<size_t>(i / 2) % kModes.size()];
-            fireCrackers_.emplace_back(fc);
+            firecrackers_.emplace_back(fc);
         }
         level_->money = 1000000;
         engine_.RunFrame();  // their start-up steps
-        for (size_t i = 2; i < fireCrackers_.size(); i += 5) {
-            tf::ParentFireCreacker& fc = *fireCrackers_[i];
+        for (size_t i = 2; i < firecrackers_.size(); i += 5) {
+            tf::Firecracker& fc = *firecrackers_[i];
             fc.timeHoldHellfire = 1e9f;  // burns through the whole run
             fc.hellFire = 100;
             fc.HellFire();
@@ -285,23 +283,23 @@ class FireField {
     }
 
     bool AllKindsEngaged() const {
-        return Any<tf::FireCrackerNormal>([](const tf::FireCrackerNormal& fc) { return fc.isFire; }) &&
-               Any<tf::FireCrackerSlow>(BeamOn) && Any<tf::FireCrackerLaze>(BeamOn) &&
-               Any<tf::FireCrackerRocket>(MissileInFlight) && Any<tf::FireCrackerBurnFire>(BeamOn) &&
-               Any<tf::FireCrackerLightning>(ArcsOn);
+        return Any<tf::MinigunFirecracker>([](const tf::MinigunFirecracker& fc) { return fc.isFire; }) &&
+               Any<tf::SlowFirecracker>(BeamOn) && Any<tf::LaserFirecracker>(BeamOn) &&
+               Any<tf::RocketFirecracker>(MissileInFlight) && Any<tf::BurnFireFirecracker>(BeamOn) &&
+               Any<tf::LightningFirecracker>(ArcsOn);
     }
 
     // Some firecracker of kind `Kind` passes `test`.
     template <class Kind, class Test>
     bool Any(Test test) const {
-        for (const tf::Handle<tf::ParentFireCreacker>& h : fireCrackers_)
+        for (const tf::Handle<tf::Firecracker>& h : firecrackers_)
             if (const auto* fc = dynamic_cast<const Kind*>(h.Get()); fc && test(*fc)) return true;
         return false;
     }
 
     tf::Engine engine_;
     tf::GameController* level_ = nullptr;
-    std::vector<tf::Handle<tf::ParentFireCreacker>> fireCrackers_;
+    std::vector<tf::Handle<tf::Firecracker>> firecrackers_;
     std::vector<tf::Handle<tf::Enemy>> enemies_;
     float lastStart_ = 0;
     int warmUpFrames_ = 0;
@@ -315,23 +313,23 @@ void Report(benchmark::State& state, const FireField& field) {
     state.counters["warmUpFrames"] = field.warmUpFrames();
 }
 
-void BM_EngineFrameOf40FireCrackers(benchmark::State& state) {
+void BM_EngineFrameOf40Firecrackers(benchmark::State& state) {
     FireField field;
     if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
     for (auto _ : state) field.engine().RunFrame();
     Report(state, field);
 }
-BENCHMARK(BM_EngineFrameOf40FireCrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_EngineFrameOf40Firecrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-void BM_GameFrameOf40FireCrackers(benchmark::State& state) {
+void BM_GameFrameOf40Firecrackers(benchmark::State& state) {
     FireField field;
     if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
     for (auto _ : state) field.GameFrame();
     Report(state, field);
 }
-BENCHMARK(BM_GameFrameOf40FireCrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_GameFrameOf40Firecrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-void BM_TargetSearchesOf40FireCrackers(benchmark::State& state) {
+void BM_TargetSearchesOf40Firecrackers(benchmark::State& state) {
     FireField field;
     if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
     size_t found = 0;
@@ -340,15 +338,15 @@ void BM_TargetSearchesOf40FireCrackers(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
     state.counters["hits"] = field.Hits();
 }
-BENCHMARK(BM_TargetSearchesOf40FireCrackers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TargetSearchesOf40Firecrackers)->Unit(benchmark::kMicrosecond);
 
-void BM_MissileRetargetsOf40FireCrackers(benchmark::State& state) {
+void BM_MissileRetargetsOf40Firecrackers(benchmark::State& state) {
     FireField field;
     if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
     int missiles = 0;
     for (auto _ : state) missiles = field.RetargetMissiles();
     state.counters["missiles"] = missiles;
 }
-BENCHMARK(BM_MissileRetargetsOf40FireCrackers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissileRetargetsOf40Firecrackers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

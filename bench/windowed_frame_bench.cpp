@@ -49,10 +49,10 @@ void BM_WindowedBusyWaveFrame(benchmark::State& state) {
         // Play until the field is busy: a late wave with many enemies on the roads.
         for (long long f = 0; f < kGiveUpFrames; ++f) {
             engine.RunFrame();
-            const tf::EnemyMoveController* waves = tf::EnemyMoveController::instan.Get();
+            const tf::EnemyMoveController* waves = tf::EnemyMoveController::instance.Get();
             if (waves && waves->turnIndex > 3 && waves->AliveEnemies() >= kBusyEnemies) break;
         }
-        const tf::EnemyMoveController* waves = tf::EnemyMoveController::instan.Get();
+        const tf::EnemyMoveController* waves = tf::EnemyMoveController::instance.Get();
         state.counters["enemies"] = waves ? waves->AliveEnemies() : 0;
         for (auto _ : state) engine.RunFrame();
         state.SetItemsProcessed(state.iterations());

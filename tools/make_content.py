@@ -33,7 +33,7 @@ def enemies():
         kinds.append({
             "name": f"Enemy{kind}", "look": f"enemy.{kind}", "heart": heart, "speedMove": speed,
             "speedRotation": 8, "getMoney": max(5, round(0.75 * math.sqrt(heart))), "timeBurn": burn,
-            "radius": round((w + h) / 2 / 200 * 0.4, 3), "timeWaiteBoat": 0, "isBoat": kind in BOATS,
+            "radius": round((w + h) / 2 / 200 * 0.4, 3), "timeWaitBoat": 0, "isBoat": kind in BOATS,
             "posShadow": shadow,
         })
     return {"healthBarLook": "enemy.healthbar.fill", "shadowLook": "enemy.shadow",

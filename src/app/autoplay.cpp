@@ -8,9 +8,9 @@
 #include "app/autoplay_plan.h"
 #include "app/autoplay_screen.h"
 #include "enemies/enemy_move_controller.h"
+#include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_tables_loader.h"
 #include "firecrackers/menu_button_parameter.h"
-#include "firecrackers/parent_fire_creacker.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
@@ -39,8 +39,8 @@ constexpr size_t kPlacedBeforeSaving = 2;
 constexpr size_t kSlowKind = 2;
 constexpr size_t kPlacedBeforeSlow = 3;
 
-ParentFireCreacker* FireCrackerOf(const Handle<GameObject>& obj) {
-    return obj ? obj->GetComponent<ParentFireCreacker>() : nullptr;
+Firecracker* FirecrackerOf(const Handle<GameObject>& obj) {
+    return obj ? obj->GetComponent<Firecracker>() : nullptr;
 }
 
 bool SpotIsFree(const GameObject& spot, const std::vector<Handle<GameObject>>& placed) {
@@ -58,7 +58,7 @@ std::vector<Vec3> RoadPointsOfMap() {
 }
 
 // Enemies inside the firecracker's range, found as its own target search finds them.
-size_t EnemiesInRange(const ParentFireCreacker& fc) {
+size_t EnemiesInRange(const Firecracker& fc) {
     Physics* physics = Physics::Current();
     const float range = fc.sphereGunPerLevel[static_cast<size_t>(fc.levelIndex)];
     return physics
@@ -69,7 +69,7 @@ size_t EnemiesInRange(const ParentFireCreacker& fc) {
 }  // namespace
 
 void AutoplayBot::Hook() {
-    GameController* gc = GameController::instan.Get();
+    GameController* gc = GameController::instance.Get();
     if (!gc || hooked_) return;
     hooked_ = true;
     gcoinAtStart_ = SaveItem::GetCoin();
@@ -85,13 +85,13 @@ void AutoplayBot::Hook() {
 
 void AutoplayBot::Update() {
     Hook();
-    if (!GameController::instan) return;
+    if (!GameController::instance) return;
     ++framesSeen_;
     if (!result_.empty()) {
         if (!reported_ && reportAndQuit) Report();
         return;
     }
-    for (const auto& fc : PlacedFireCrackers())
+    for (const auto& fc : PlacedFirecrackers())
         if (std::find(seen_.begin(), seen_.end(), fc) == seen_.end()) seen_.push_back(fc);
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
@@ -118,23 +118,22 @@ void AutoplayBot::Tap(Vec2 at, int frames) {
     busyUntil_ = std::max(busyUntil_, frame + frames);
 }
 
-std::vector<Handle<GameObject>> AutoplayBot::PlacedFireCrackers() const {
+std::vector<Handle<GameObject>> AutoplayBot::PlacedFirecrackers() const {
     std::vector<Handle<GameObject>> out;
-    const ButtonGame* buttons = ButtonGame::instan.Get();
+    const ButtonGame* buttons = ButtonGame::instance.Get();
     const GameObject* parent = buttons ? buttons->GetParentFC() : nullptr;
     if (!parent) return out;
     for (const auto& child : parent->children())
-        if (child->activeInHierarchy() && child->GetComponent<ParentFireCreacker>())
-            out.push_back(child.get());
+        if (child->activeInHierarchy() && child->GetComponent<Firecracker>()) out.push_back(child.get());
     return out;
 }
 
 const std::vector<size_t>& AutoplayBot::SpotOrder() {
-    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     if (!spotsRanked_ && waves && !RoundController::drawPathScript_Lis.empty()) {
         spotsRanked_ = true;
         std::vector<Vec3> spots;
-        for (const auto& marker : waves->landPutFireCracker)
+        for (const auto& marker : waves->landPutFirecracker)
             spots.push_back(marker && marker->parent() ? marker->parent()->position() : Vec3{1e6f, 1e6f, 0});
         spotOrder_ = SpotsByCoverage(spots, RoadPointsOfMap(), kCoverRadius);
     }
@@ -143,13 +142,13 @@ const std::vector<size_t>& AutoplayBot::SpotOrder() {
 
 bool AutoplayBot::BuyOne() {
     World& w = *gameObject()->world();
-    const FireCrackerTables* tables = GameFireCrackerTables();
-    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    const FirecrackerTables* tables = GameFirecrackerTables();
+    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     if (!tables || !waves) return false;
-    const std::vector<Handle<GameObject>> placed = PlacedFireCrackers();
+    const std::vector<Handle<GameObject>> placed = PlacedFirecrackers();
     const GameObject* spot = nullptr;
     for (size_t i : SpotOrder()) {
-        const Handle<GameObject>& marker = waves->landPutFireCracker[i];
+        const Handle<GameObject>& marker = waves->landPutFirecracker[i];
         if (marker && marker->parent() && SpotIsFree(*marker->parent(), placed)) {
             spot = marker->parent();
             break;
@@ -162,20 +161,20 @@ bool AutoplayBot::BuyOne() {
     if (lastBuy_.kind != 0 && placed.size() <= lastBuy_.placedBefore)
         refusedUntil_[static_cast<size_t>(lastBuy_.kind)] = frame + kRefusedBuyFrames;
     lastBuy_ = {};
-    std::vector<int> prices(kFireCrackerKinds + 1, 0), owned(kFireCrackerKinds + 1, 0);
-    for (int kind = 1; kind <= kFireCrackerKinds; ++kind) {
-        const FireCrackerKindData* data = tables->Kind(kind);
+    std::vector<int> prices(kFirecrackerKinds + 1, 0), owned(kFirecrackerKinds + 1, 0);
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
+        const FirecrackerKindData* data = tables->Kind(kind);
         const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
         // A locked buy button has no collider yet, so it cannot be dragged: it counts as unaffordable.
         const bool usable =
             button && button->GetComponent<Collider2D>() && frame >= refusedUntil_[static_cast<size_t>(kind)];
         prices[static_cast<size_t>(kind)] = data && usable ? data->price : kUnusablePrice;
     }
-    for (const auto& fc : placed) ++owned[static_cast<size_t>(FireCrackerOf(fc)->indexFC)];
+    for (const auto& fc : placed) ++owned[static_cast<size_t>(FirecrackerOf(fc)->indexFC)];
     // The slow firecracker deals no damage: it comes once a few others can use the time it buys,
     // and one is enough.
     if (owned[kSlowKind] >= 1 || placed.size() < kPlacedBeforeSlow) prices[kSlowKind] = kUnusablePrice;
-    const int money = GameController::instan->GetMoney();
+    const int money = GameController::instance->GetMoney();
     // With a defence standing, money is saved for a damage kind not yet on the field.
     std::vector<int> damagePrices = prices;
     damagePrices[kSlowKind] = kUnusablePrice;
@@ -192,22 +191,22 @@ bool AutoplayBot::BuyOne() {
 }
 
 bool AutoplayBot::UpgradeOne() {
-    const std::vector<Handle<GameObject>> placed = PlacedFireCrackers();
-    std::vector<PlacedFireCracker> plan;
+    const std::vector<Handle<GameObject>> placed = PlacedFirecrackers();
+    std::vector<PlacedFirecracker> plan;
     for (const auto& obj : placed) {
-        const ParentFireCreacker& fc = *FireCrackerOf(obj);
-        plan.push_back({fc.indexFC, fc.levelIndex, fc.moneyUpLevel, fc.isUpleveling || fc.isHellFiring});
+        const Firecracker& fc = *FirecrackerOf(obj);
+        plan.push_back({fc.indexFC, fc.levelIndex, fc.moneyUpLevel, fc.isUpgrading || fc.isHellFiring});
     }
-    const int i = ChooseUpgrade(plan, GameController::instan->GetMoney());
+    const int i = ChooseUpgrade(plan, GameController::instance->GetMoney());
     if (i < 0) return false;
     StartMenuClick(*placed[static_cast<size_t>(i)], "ButtonUpgrade");
     return true;
 }
 
 bool AutoplayBot::FireHellfire() {
-    for (const auto& obj : PlacedFireCrackers()) {
-        const ParentFireCreacker& fc = *FireCrackerOf(obj);
-        if (fc.hellFire >= 100 && !fc.isHellFiring && !fc.isUpleveling &&
+    for (const auto& obj : PlacedFirecrackers()) {
+        const Firecracker& fc = *FirecrackerOf(obj);
+        if (fc.hellFire >= 100 && !fc.isHellFiring && !fc.isUpgrading &&
             EnemiesInRange(fc) >= kHellfireEnemiesNear) {
             StartMenuClick(*obj, "ButtonHellFire");
             return true;
@@ -218,10 +217,10 @@ bool AutoplayBot::FireHellfire() {
 
 bool AutoplayBot::SetTargetMode() {
     for (const auto& obj : seen_) {
-        if (!FireCrackerOf(obj) || std::find(moded_.begin(), moded_.end(), obj) != moded_.end()) continue;
+        if (!FirecrackerOf(obj) || std::find(moded_.begin(), moded_.end(), obj) != moded_.end()) continue;
         moded_.push_back(obj);
-        const std::string mode = TargetModeFor(FireCrackerOf(obj)->indexFC);
-        if (FireCrackerOf(obj)->nameTargetOldRotate == mode) continue;
+        const std::string mode = TargetModeFor(FirecrackerOf(obj)->indexFC);
+        if (FirecrackerOf(obj)->nameTargetOldRotate == mode) continue;
         StartMenuClick(*obj, TargetButtonFor(mode));
         return true;
     }
@@ -229,8 +228,8 @@ bool AutoplayBot::SetTargetMode() {
 }
 
 bool AutoplayBot::CallWaveEarly() {
-    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
-    const ButtonGame* buttons = ButtonGame::instan.Get();
+    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
+    const ButtonGame* buttons = ButtonGame::instance.Get();
     const GameObject* wave = buttons ? buttons->buttonWave.Get() : nullptr;
     if (!waves || !wave || !wave->activeInHierarchy()) return false;
     if (!idle && (waves->AliveEnemies() > 0 || waves->turnIndex > waves->numberTurnInMap)) return false;
@@ -238,47 +237,47 @@ bool AutoplayBot::CallWaveEarly() {
     return true;
 }
 
-void AutoplayBot::StartMenuClick(GameObject& fireCracker, const std::string& button) {
-    click_ = {Handle<GameObject>(&fireCracker), button,
+void AutoplayBot::StartMenuClick(GameObject& firecracker, const std::string& button) {
+    click_ = {Handle<GameObject>(&firecracker), button,
               gameObject()->world()->time().frameCount() + kMenuClickPatience, true};
-    Tap(ScreenOfField(*gameObject()->world(), fireCracker.position()));
+    Tap(ScreenOfField(*gameObject()->world(), firecracker.position()));
 }
 
 // The click lands once the tapped firecracker is selected and its menu rests where it shows;
 // a firecracker sold or gone, or a menu that never comes, ends the attempt.
 void AutoplayBot::RunMenuClick() {
     World& w = *gameObject()->world();
-    const ParentFireCreacker* fc = FireCrackerOf(click_.fireCracker);
-    const MenuButtonParameter* menu = MenuButtonParameter::instan.Get();
+    const Firecracker* fc = FirecrackerOf(click_.firecracker);
+    const MenuButtonParameter* menu = MenuButtonParameter::instance.Get();
     if (!fc || !menu || w.time().frameCount() > click_.giveUpFrame) {
         click_.active = false;
         return;
     }
-    if (!fc->isChosed || menu->IsMenuMoving(fc->epsilon)) return;
+    if (!fc->isChosen || menu->IsMenuMoving(fc->epsilon)) return;
     click_.active = false;
     if (const GameObject* button = w.Find(click_.button)) Tap(ScreenOf(*button), kFramesBetweenActions);
 }
 
 void AutoplayBot::Report() {
     reported_ = true;
-    GameController& gc = *GameController::instan;
+    GameController& gc = *GameController::instance;
     const GameTime& t = gameObject()->world()->time();
-    const EnemyMoveController* waves = EnemyMoveController::instan.Get();
+    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     const bool won = result_ == "win";
     nlohmann::json line = {
         {"map", gc.mapIndex},
         {"difficulty", LevelMapName(GameData::GetLevelMap())},
         {"play", GameData::xGcoin == 1 ? "ordinary" : "gift"},
         {"result", result_},
-        {"stars", won ? StarsForHearts(gc.GetHeart(), gc.helthDefault) : 0},
+        {"stars", won ? StarsForHearts(gc.GetHeart(), gc.heartsAtStart) : 0},
         {"hearts", gc.GetHeart()},
-        {"heartsStart", gc.helthDefault},
+        {"heartsStart", gc.heartsAtStart},
         {"startMoney", startMoney_},
         {"moneyTotal", gc.GetMoneyTotal()},
         {"gcoinAwarded", SaveItem::GetCoin() - gcoinAtStart_},
         {"gcoinBalance", SaveItem::GetCoin()},
         {"mapMax", GameState::GetMapMax()},
-        {"waves", gc.numberMaveInMap},
+        {"waves", gc.numberWaveInMap},
         {"enemiesReleased", waves ? waves->enemyTotal : 0},
         {"enemiesKilled", gc.numberEnemyKilled},
         {"firecrackersPlaced", seen_.size()},

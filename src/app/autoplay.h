@@ -16,7 +16,7 @@
 #include "platform/core/math.h"
 
 namespace tf {
-class ParentFireCreacker;
+class Firecracker;
 }
 
 namespace tf::app {
@@ -37,7 +37,7 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
   private:
     // A click on the action menu, waiting for the tapped firecracker's menu to come to rest.
     struct MenuClick {
-        Handle<GameObject> fireCracker;
+        Handle<GameObject> firecracker;
         std::string button;
         long long giveUpFrame = 0;
         bool active = false;
@@ -51,11 +51,11 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     bool FireHellfire();
     bool SetTargetMode();
     bool CallWaveEarly();
-    void StartMenuClick(GameObject& fireCracker, const std::string& button);
+    void StartMenuClick(GameObject& firecracker, const std::string& button);
     void RunMenuClick();
     // Plays `script`-style input: nothing else is handed to the input until `frames` have passed.
     void Tap(Vec2 at, int frames = 4);
-    std::vector<Handle<GameObject>> PlacedFireCrackers() const;
+    std::vector<Handle<GameObject>> PlacedFirecrackers() const;
     const std::vector<size_t>& SpotOrder();
 
     std::string result_;

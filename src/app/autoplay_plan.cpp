@@ -24,16 +24,16 @@ std::vector<size_t> SpotsByCoverage(const std::vector<Vec3>& spots, const std::v
     return order;
 }
 
-int ChooseUpgrade(const std::vector<PlacedFireCracker>& placed, int money) {
+int ChooseUpgrade(const std::vector<PlacedFirecracker>& placed, int money) {
     int best = -1;
     for (size_t i = 0; i < placed.size(); ++i) {
-        const PlacedFireCracker& p = placed[i];
+        const PlacedFirecracker& p = placed[i];
         if (p.busy || p.level >= 4 || p.upgradeCost > money) continue;
         if (best < 0) {
             best = static_cast<int>(i);
             continue;
         }
-        const PlacedFireCracker& b = placed[static_cast<size_t>(best)];
+        const PlacedFirecracker& b = placed[static_cast<size_t>(best)];
         if (p.level < b.level || (p.level == b.level && p.upgradeCost > b.upgradeCost))
             best = static_cast<int>(i);
     }

@@ -21,7 +21,7 @@ std::vector<size_t> SpotsByCoverage(const std::vector<Vec3>& spots, const std::v
 // The price the bot gives a kind it cannot buy at all (locked, or refused a moment ago).
 inline constexpr int kUnusablePrice = 1 << 30;
 
-struct PlacedFireCracker {
+struct PlacedFirecracker {
     int kind = 0;
     int level = 0;  // 0..4
     int upgradeCost = 0;
@@ -30,7 +30,7 @@ struct PlacedFireCracker {
 
 // The placed firecracker to upgrade with `money`: the lowest level first, dearer kinds before
 // cheaper ones at the same level; -1 when none can be.
-int ChooseUpgrade(const std::vector<PlacedFireCracker>& placed, int money);
+int ChooseUpgrade(const std::vector<PlacedFirecracker>& placed, int money);
 
 // The kind to buy next: the bot keeps a mix, so it takes the first affordable kind of
 // `preference` that it owns fewest of. 0 when none is affordable.

@@ -21,7 +21,7 @@ constexpr int kSettleFrames = 90;  // a scene's curtain and opening slides
 constexpr int kBoardOpenFrames = 120;
 constexpr int kButtonFrames = 30;         // a tap and what it shows
 constexpr int kEndPanelFrames = 60 * 12;  // the panel's stars and count-ups, in real time
-constexpr int kBattleFireCrackers = 5;    // enough on the field for a picture of the battle
+constexpr int kBattleFirecrackers = 5;    // enough on the field for a picture of the battle
 
 bool InScene(const World& w, const char* scene) {
     return w.activeScene() == scene;
@@ -101,8 +101,8 @@ void SessionBot::Board() {
 // Fast-forward and pause are tried before the autoplay bot takes over the building.
 void SessionBot::Play() {
     World& w = *gameObject()->world();
-    ButtonGame* controls = ButtonGame::instan.Get();
-    if (!InScene(w, "GamePlay") || !GameController::instan || !controls) return;
+    ButtonGame* controls = ButtonGame::instance.Get();
+    if (!InScene(w, "GamePlay") || !GameController::instance || !controls) return;
     const std::string faster = controls->buttonFaster ? controls->buttonFaster->name() : "";
     const std::string pause = controls->buttonPause ? controls->buttonPause->name() : "";
     switch (stage_++) {
@@ -140,9 +140,9 @@ void SessionBot::Battle() {
         Finish("stuck");
         return;
     }
-    const ButtonGame* controls = ButtonGame::instan.Get();
+    const ButtonGame* controls = ButtonGame::instance.Get();
     const GameObject* placed = controls ? controls->GetParentFC() : nullptr;
-    if (stage_ == 0 && placed && placed->childCount() >= kBattleFireCrackers) {
+    if (stage_ == 0 && placed && placed->childCount() >= kBattleFirecrackers) {
         Shot("05-battle.png");
         stage_ = 1;
     }

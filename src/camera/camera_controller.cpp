@@ -19,7 +19,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::Start() {
-    GameController* level = GameController::instan.Get();
+    GameController* level = GameController::instance.Get();
     if (!level) return;
     if (level->mapIndex == 1) {
         level->isOffHand = false;
@@ -30,7 +30,7 @@ void CameraController::Start() {
 }
 
 void CameraController::SetPositionHand() {
-    GameController* level = GameController::instan.Get();
+    GameController* level = GameController::instance.Get();
     if (!level) return;
     GameObject* hand = level->objHand.Get();
     const GameObject* button = buttonFireNormal.Get();

@@ -8,7 +8,7 @@
 #include "gift/gift_design.h"
 #include "level/level_design.h"
 #include "menu/menu_design.h"
-#include "menu/pobup_missions.h"
+#include "menu/mission_table.h"
 
 namespace tf {
 namespace {

@@ -24,7 +24,7 @@ EnemySpec KindAt(const nlohmann::json& value, const std::string& path, const Sha
     layout.heart = static_cast<float>(fields.RequiredNumber("heart", 1, 1e9));
     layout.speedMove = static_cast<float>(fields.RequiredNumber("speedMove", 0.1, 100));
     layout.speedRotation = static_cast<float>(fields.Number("speedRotation", layout.speedRotation, 0, 100));
-    layout.timeWaiteBoat = static_cast<float>(fields.Number("timeWaiteBoat", layout.timeWaiteBoat, 0, 60));
+    layout.timeWaitBoat = static_cast<float>(fields.Number("timeWaitBoat", layout.timeWaitBoat, 0, 60));
     layout.getMoney = IntField(fields, "getMoney", layout.getMoney, 0, 1000000);
     layout.timeBurn = static_cast<float>(fields.Number("timeBurn", layout.timeBurn, 0, 600));
     layout.radius = static_cast<float>(fields.Number("radius", layout.radius, 0.02, 2));

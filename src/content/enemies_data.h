@@ -4,7 +4,7 @@
 //    "healthBarOffset": [-0.22, 0.32],
 //    "kinds": [{"name": "Enemy1", "look": "enemy.1", "heart": 60, "speedMove": 6,
 //               "speedRotation": 8, "getMoney": 6, "timeBurn": 3, "radius": 0.16,
-//               "timeWaiteBoat": 0, "isBoat": false, "posShadow": [0.02, -0.03]}, ...]}
+//               "timeWaitBoat": 0, "isBoat": false, "posShadow": [0.02, -0.03]}, ...]}
 //
 // Entry k - 1 is kind k. The land kinds come first: they are the wave controller's templates
 // (kind k of a wave table is entry k - 1); the boats follow, the first the ordinary boat.

@@ -3,7 +3,7 @@
 // firecracker's root object (collider object, beam, barrel, root); the firecracker behaviour on
 // that root implements the matching interface:
 //
-//   class FireCrackerSlow : public ComponentT<FireCrackerSlow, FireLaze>, public SlowBeamSource {
+//   class SlowFirecracker : public ComponentT<SlowFirecracker, BeamFirecracker>, public SlowBeamSource {
 //       float DamageSlow() const override { return damageSlow; }
 //   };
 #pragma once

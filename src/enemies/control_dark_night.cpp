@@ -9,7 +9,7 @@
 namespace tf {
 
 void ControlDarkNight::DarkNightStatic(bool isDark, std::function<void()> callBack) {
-    if (ControlDarkNight* night = instan.Get()) {
+    if (ControlDarkNight* night = instance.Get()) {
         night->DarkNight(isDark, std::move(callBack));
         return;
     }
@@ -17,7 +17,7 @@ void ControlDarkNight::DarkNightStatic(bool isDark, std::function<void()> callBa
 }
 
 void ControlDarkNight::Start() {
-    if (!instan) instan = this;
+    if (!instance) instance = this;
     SetUp();
     if (isStartNight) DarkNight(false, nullptr);
 }

@@ -16,7 +16,7 @@ namespace tf {
 class ControlDarkNight : public ComponentT<ControlDarkNight, Behaviour> {
   public:
     // The overlay of the current map.
-    static inline Handle<ControlDarkNight> instan;
+    static inline Handle<ControlDarkNight> instance;
 
     bool isStartNight = true;  // fade out at the start of the level
     float speedColor = 0.02f;  // largest change of alpha per frame

@@ -30,16 +30,16 @@ void Hide(GameObject* obj, bool withChildren) {
 
 void Enemy::Awake() {
     BindMethod("BurnFire", &Enemy::BurnFire);
-    BindMethod("CancleBurnFire", &Enemy::CancleBurnFire);
+    BindMethod("CancleBurnFire", &Enemy::CancelBurnFire);
     BindMethod("SetOffIsSlowAll", &Enemy::SetOffIsSlowAll);
     BindMethod("SlowOff", &Enemy::SlowOff);
 
-    const GameController* level = GameController::instan.Get();
+    const GameController* level = GameController::instance.Get();
     heart = ScaledHealth(heart, level ? level->mapIndex : 1, GameData::levelGcoin);
     heartMax = heart;
     speedMoveDefault = speedMove;
     if (const GameObject* bar = heartObject.Get()) scaleHeartDefaultX = bar->localScale().x;
-    damageBurnFire = multileDamageBurnFire;
+    damageBurnFire = multiplierDamageBurnFire;
 }
 
 void Enemy::LossHeartEnemy(float lossHeart) {
@@ -68,10 +68,10 @@ void Enemy::Die() {
     if (GameObject* bar = heartObject.Get()) bar->SetLocalScale({0, 0, 0});
     World& world = *gameObject()->world();
     if (!clipEnemyDie.empty())
-        if (SoundManager* sound = SoundManager::instan.Get())
+        if (SoundManager* sound = SoundManager::instance.Get())
             sound->PlaySingle(clipEnemyDie[static_cast<size_t>(
                 world.random().Range(0, static_cast<int>(clipEnemyDie.size())))]);
-    if (GameController* level = GameController::instan.Get()) {
+    if (GameController* level = GameController::instance.Get()) {
         level->AddMoney(getMoney, true);
         ++level->numberEnemyKilled;
     }
@@ -96,13 +96,13 @@ void Enemy::ShowEffect(GameObject* efx) {
     if (efx && !efx->activeSelf() && gameObject()->activeInHierarchy()) efx->SetActive(true);
 }
 
-void Enemy::EffectWhenCatrigded(int stypeCatrigded) {
-    Handle<GameObject> chosen = efxCartrigdedRocket;
-    if (stypeCatrigded == 0) {
-        if (efxCartrigdedStraight.empty()) return;
-        const int n = static_cast<int>(efxCartrigdedStraight.size());
+void Enemy::EffectWhenHit(int styleHit) {
+    Handle<GameObject> chosen = efxHitRocket;
+    if (styleHit == 0) {
+        if (efxHitStraight.empty()) return;
+        const int n = static_cast<int>(efxHitStraight.size());
         efxStraightIndex = ((efxStraightIndex % n) + n) % n;
-        chosen = efxCartrigdedStraight[static_cast<size_t>(efxStraightIndex)];
+        chosen = efxHitStraight[static_cast<size_t>(efxStraightIndex)];
         efxStraightIndex = (efxStraightIndex + 1) % n;
     }
     GameObject* efx = chosen.Get();
@@ -116,11 +116,11 @@ void Enemy::EffectWhenCatrigded(int stypeCatrigded) {
     StartCoroutine(HideAfter(chosen, kHitEffectSeconds, true));
 }
 
-void Enemy::EffectWhenCatrigded(const Handle<GameObject>& efx) {
+void Enemy::EffectWhenHit(const Handle<GameObject>& efx) {
     ShowEffect(efx.Get());
 }
 
-Coroutine Enemy::EffectWhenCatrigded(const Handle<GameObject>& efx, float time) {
+Coroutine Enemy::EffectWhenHit(const Handle<GameObject>& efx, float time) {
     ShowEffect(efx.Get());
     if (!efx || !gameObject()->activeInHierarchy()) return {};
     return StartCoroutine(HideAfter(efx, time, false));

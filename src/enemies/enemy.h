@@ -39,15 +39,15 @@ class Enemy : public ComponentT<Enemy, Behaviour> {
     // --- Scene-set values of the template.
     float speedMove = 6;             // x device factor / 2.3: road positions a cycle
     float speedRotation = 8;         // turning: interpolation factor per second towards the road heading
-    float timeWaiteBoat = 0;         // seconds before the start delay begins
+    float timeWaitBoat = 0;          // seconds before the start delay begins
     float heart = 60;                // base health, scaled at creation by map and difficulty
     bool isBoat = false;             // a boat waits 1.68 s more before moving
     int getMoney = 0;                // paid once when it dies
     float timeBurn = 5;              // seconds a burn lasts
     Handle<GameObject> heartObject;  // health bar: its x scale shows the health fraction
     std::vector<Clip> clipEnemyDie;  // one is played at random when it dies
-    std::vector<Handle<GameObject>> efxCartrigdedStraight;  // bullet hits, used in turn
-    Handle<GameObject> efxCartrigdedRocket, efxCartrigdedSlow, efxCartrigdedBurnFire;
+    std::vector<Handle<GameObject>> efxHitStraight;  // bullet hits, used in turn
+    Handle<GameObject> efxHitRocket, efxHitSlow, efxHitBurnFire;
     Handle<GameObject> efxWhenDie;    // follows the enemy; left where it dies
     Handle<GameObject> objectShadow;  // kept at the enemy position minus posShadow
     Vec3 posShadow{};
@@ -63,7 +63,7 @@ class Enemy : public ComponentT<Enemy, Behaviour> {
     int index = 0;       // current position in pos_Lis
     bool isMoving = false;
     bool isSlowAll = false;  // frozen by the freeze item
-    float multileDamageBurnFire = 15;
+    float multiplierDamageBurnFire = 15;
     float damageBurnFire = 15;    // burn damage per tick now in force
     float damageSlow = 0;         // speed taken off by the slowing shot now touching
     float damageSlowCurrent = 0;  // ... and by the one that started the slow
@@ -90,18 +90,18 @@ class Enemy : public ComponentT<Enemy, Behaviour> {
 
     // Hit effects: 0 the next bullet effect, anything else the rocket effect, placed within 0.1
     // of the enemy and hidden (with its direct children) 45 s later.
-    void EffectWhenCatrigded(int stypeCatrigded);
+    void EffectWhenHit(int styleHit);
     // Shows `efx` if it is not showing and the enemy is active; the second form hides it again
     // after `time` seconds and returns that timer.
-    void EffectWhenCatrigded(const Handle<GameObject>& efx);
-    Coroutine EffectWhenCatrigded(const Handle<GameObject>& efx, float time);
+    void EffectWhenHit(const Handle<GameObject>& efx);
+    Coroutine EffectWhenHit(const Handle<GameObject>& efx, float time);
 
     // A point halfway from the current position to the end of the road, for aiming ahead.
     Vec2 GetPointMoveCurrent() const;
 
     // --- Scheduled calls.
     void BurnFire();  // one burn tick
-    void CancleBurnFire();
+    void CancelBurnFire();
     void SetOffIsSlowAll();
     void SlowOff();  // ends the slow once no slowing shot ("Slow" layer) is within 0.1
 

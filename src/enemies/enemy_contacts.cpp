@@ -86,14 +86,15 @@ void Enemy::Underground(bool under) {
 void Enemy::Burn(const GameObject& flame) {
     if (burnEffectTimer_) {
         burnEffectTimer_.Stop();
-        SetShown(efxCartrigdedBurnFire, false);
+        SetShown(efxHitBurnFire, false);
     }
-    burnEffectTimer_ = EffectWhenCatrigded(efxCartrigdedBurnFire, timeBurn);
+    burnEffectTimer_ = EffectWhenHit(efxHitBurnFire, timeBurn);
     CancelInvoke("CancleBurnFire");
     Invoke("CancleBurnFire", timeBurn);
     const BurnBeamSource* source = SourceOf<BurnBeamSource>(flame);
-    damageBurnFire = source ? BurnDamage(multileDamageBurnFire, source->LevelIndex(), source->IsHellFiring())
-                            : multileDamageBurnFire;
+    damageBurnFire = source
+                         ? BurnDamage(multiplierDamageBurnFire, source->LevelIndex(), source->IsHellFiring())
+                         : multiplierDamageBurnFire;
     CancelInvoke("BurnFire");
     InvokeRepeating("BurnFire", kBurnFirstTick, kBurnTickPeriod);
 }
@@ -102,7 +103,7 @@ void Enemy::BurnFire() {
     LossHeartEnemy(damageBurnFire);
 }
 
-void Enemy::CancleBurnFire() {
+void Enemy::CancelBurnFire() {
     CancelInvoke("BurnFire");
 }
 
@@ -117,7 +118,7 @@ void Enemy::StartSlow(const GameObject& shot) {
 void Enemy::KeepSlow(const GameObject& shot) {
     if (dead_) return;
     damageSlow = SlowOf(shot);
-    ShowEffect(efxCartrigdedSlow.Get());
+    ShowEffect(efxHitSlow.Get());
     if (speedMove == speedMoveDefault) {
         ChangeSpeed(-damageSlow);
         return;
@@ -146,20 +147,20 @@ void Enemy::SlowOff() {
         physics->OverlapCircle(gameObject()->position().xy(), kSlowCheckRadius, slowLayer))
         return;
     if (!dead_) speedMove = speedMoveDefault;
-    SetShown(efxCartrigdedSlow, false);
+    SetShown(efxHitSlow, false);
 }
 
 void Enemy::Freeze() {
     if (dead_) return;
     isSlowAll = true;
-    ShowEffect(efxCartrigdedSlow.Get());
+    ShowEffect(efxHitSlow.Get());
     Invoke("SetOffIsSlowAll", kFreezeSeconds);
 }
 
 void Enemy::SetOffIsSlowAll() {
     isSlowAll = false;
     if (!dead_) speedMove = speedMoveDefault;
-    SetShown(efxCartrigdedSlow, false);
+    SetShown(efxHitSlow, false);
 }
 
 }  // namespace tf

@@ -19,7 +19,7 @@ constexpr int kDefaultTimeNextWave = 8;
 constexpr int kBlinkFrom = 4;  // the last seconds of a countdown blink with the new-wave sign on
 
 GameController* Level() {
-    return GameController::instan.Get();
+    return GameController::instance.Get();
 }
 
 std::string NextWaveLabel(int seconds) {
@@ -29,7 +29,7 @@ std::string NextWaveLabel(int seconds) {
 }  // namespace
 
 void EnemyMoveController::Awake() {
-    if (!instan) instan = this;
+    if (!instance) instance = this;
     BindMethod("CountTimeStartWave", &EnemyMoveController::CountTimeStartWave);
     BindMethod("DisTextWave", &EnemyMoveController::DisTextWave);
 }
@@ -52,7 +52,7 @@ void EnemyMoveController::Start() {
     pool.Fill(*gameObject(), gameObjectMove, PoolSizes(dataMap, kinds));
     Invoke("DisTextWave", kWaveTotalDelay);
     enemyTotal = 0;
-    const float stable = ReadSetting(keys::DentaTimeStable());
+    const float stable = ReadSetting(keys::DeltaTimeStable());
     if (stable != -1 && stable != 0) SetSpeedEnemy(stable);
 }
 
@@ -191,16 +191,16 @@ void EnemyMoveController::SetSpeedEnemy(float sTest) {
           << kDefaultDeviceFactor;
         log::Error(s.str());
     }
-    speedTestMobie = std::isfinite(factor) && factor > 0 ? factor : kDefaultDeviceFactor;
+    deviceSpeedFactor = std::isfinite(factor) && factor > 0 ? factor : kDefaultDeviceFactor;
 }
 
-void EnemyMoveController::OnOffLandPutFireCracker(bool isOn) {
-    for (const Handle<GameObject>& land : landPutFireCracker)
+void EnemyMoveController::OnOffLandPutFirecracker(bool isOn) {
+    for (const Handle<GameObject>& land : landPutFirecracker)
         if (GameObject* o = land.Get()) o->SetActive(isOn);
 }
 
 void EnemyMoveController::PlaySoundSingle(const Clip& clip) {
-    if (SoundManager* sound = SoundManager::instan.Get(); sound && clip) sound->PlaySingle(clip);
+    if (SoundManager* sound = SoundManager::instance.Get(); sound && clip) sound->PlaySingle(clip);
 }
 
 }  // namespace tf

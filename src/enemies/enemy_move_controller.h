@@ -45,7 +45,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     using Clip = std::shared_ptr<const AudioClip>;
 
     // The wave controller of the current map.
-    static inline Handle<EnemyMoveController> instan;
+    static inline Handle<EnemyMoveController> instance;
     static constexpr float kDefaultDeviceFactor = 1.268f;
     static constexpr int kCountdownNotStarted = 11;
 
@@ -58,7 +58,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     // wave wins. A level can only be won with it set.
     bool isTurnAutomatic = true;
     bool isMapBonus = false;                             // firecrackers use the moving build spots
-    std::vector<Handle<GameObject>> landPutFireCracker;  // build-spot markers shown while placing
+    std::vector<Handle<GameObject>> landPutFirecracker;  // build-spot markers shown while placing
     Handle<GameObject> pointMoveTutorial;                // hidden when a wave is called
     int timeNextWave = 8;                                // countdown seconds
     WaveSeams seams;
@@ -75,7 +75,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     RoadMemory lastRoads;            // roadLand, roadSea
     bool isRoadSea1 = false;         // a boat has been released in the running wave
     int enemyTotal = 0;              // enemies and boats released: their names "enemy" + n
-    float speedTestMobie = kDefaultDeviceFactor;
+    float deviceSpeedFactor = kDefaultDeviceFactor;
     bool isTestTimeScale = false;  // a frame-time measurement exists (fast-forward works)
     int countTimeStartWave = kCountdownNotStarted;
     Coroutine countTime;  // the countdown between waves
@@ -96,7 +96,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
 
     // From the frame-time probe: the device factor becomes 68 x sTest (1.268 for 0).
     void SetSpeedEnemy(float sTest);
-    void OnOffLandPutFireCracker(bool isOn);
+    void OnOffLandPutFirecracker(bool isOn);
     GameObject* GetObjParentEnemy() const { return enemyObjects.Get(); }
     int AliveEnemies() const;
     void DisplayNumberEnemyInWave();

@@ -28,14 +28,14 @@ bool IsTime(float seconds) {
 }  // namespace
 
 void Enemy::Move(float timeDelayNewEnemy, float testDevice) {
-    if (!IsTime(timeDelayNewEnemy) || !IsTime(timeWaiteBoat) || !std::isfinite(testDevice)) {
+    if (!IsTime(timeDelayNewEnemy) || !IsTime(timeWaitBoat) || !std::isfinite(testDevice)) {
         std::ostringstream s;
         s << "Enemy " << gameObject()->name() << ": cannot move with start delay " << timeDelayNewEnemy
-          << " s, timeWaiteBoat " << timeWaiteBoat << " s and device factor " << testDevice
+          << " s, timeWaitBoat " << timeWaitBoat << " s and device factor " << testDevice
           << "; starting at once";
         log::Error(s.str());
         if (!IsTime(timeDelayNewEnemy)) timeDelayNewEnemy = 0;
-        if (!IsTime(timeWaiteBoat)) timeWaiteBoat = 0;
+        if (!IsTime(timeWaitBoat)) timeWaitBoat = 0;
         if (!std::isfinite(testDevice)) testDevice = 1;
     }
     StartCoroutine(MoveByList(timeDelayNewEnemy, testDevice));
@@ -45,10 +45,10 @@ Task Enemy::MoveByList(float timeDelayNewEnemy, float testDevice) {
     // Waiting enemies stand together at the pool's place, out of every firecracker's reach: their
     // colliders stay off until they step onto the road, so they do not touch one another.
     SetContacts(false);
-    co_await WaitSeconds(timeWaiteBoat);
+    co_await WaitSeconds(timeWaitBoat);
     const float startSpeed = speedMove;
     co_await WaitSeconds(timeDelayNewEnemy);
-    if (EnemyMoveController* waves = EnemyMoveController::instan.Get()) waves->OneEnemyEntered();
+    if (EnemyMoveController* waves = EnemyMoveController::instance.Get()) waves->OneEnemyEntered();
     if (isBoat) co_await WaitSeconds(kBoatWaitSeconds);
     SetContacts(true);
 
@@ -79,7 +79,7 @@ Task Enemy::MoveByList(float timeDelayNewEnemy, float testDevice) {
             }
             if (!alarmed && i > alarmIndex) {
                 alarmed = true;
-                if (GameController* level = GameController::instan.Get()) level->Alarm();
+                if (GameController* level = GameController::instance.Get()) level->Alarm();
             }
             if (std::fabs(speedMove - startSpeed) < 0.01f)
                 co_await NextFrame();
@@ -99,7 +99,7 @@ void Enemy::SetContacts(bool on) {
 
 void Enemy::ReachRoadEnd() {
     if (heart > 0)
-        if (GameController* level = GameController::instan.Get()) level->SetHelth(-1);
+        if (GameController* level = GameController::instance.Get()) level->AddHearts(-1);
     GameObject* self = gameObject();
     self->SetParent(nullptr);
     self->world()->Destroy(self);

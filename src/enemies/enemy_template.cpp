@@ -80,7 +80,7 @@ void Build(World& world, GameObject& root, const EnemySpec& layout) {
     auto* enemy = root.AddComponent<Enemy>();
     enemy->speedMove = layout.speedMove;
     enemy->speedRotation = layout.speedRotation;
-    enemy->timeWaiteBoat = layout.timeWaiteBoat;
+    enemy->timeWaitBoat = layout.timeWaitBoat;
     enemy->heart = layout.heart;
     enemy->isBoat = layout.isBoat;
     enemy->getMoney = layout.getMoney;
@@ -90,11 +90,11 @@ void Build(World& world, GameObject& root, const EnemySpec& layout) {
     enemy->objectShadow = shadow;
     enemy->clipEnemyDie = GameClips::Current().List(layout.clipEnemyDie);
     for (int i = 0; i < layout.straightEffects; ++i)
-        enemy->efxCartrigdedStraight.push_back(
+        enemy->efxHitStraight.push_back(
             AddEffect(world, root, "EfxStraight" + std::to_string(i), kBulletHit));
-    enemy->efxCartrigdedRocket = AddEffect(world, root, "EfxRocket", kRocketHit);
-    enemy->efxCartrigdedSlow = AddEffect(world, root, "EfxSlow", kSlowed);
-    enemy->efxCartrigdedBurnFire = AddEffect(world, root, "EfxBurnFire", kBurning);
+    enemy->efxHitRocket = AddEffect(world, root, "EfxRocket", kRocketHit);
+    enemy->efxHitSlow = AddEffect(world, root, "EfxSlow", kSlowed);
+    enemy->efxHitBurnFire = AddEffect(world, root, "EfxBurnFire", kBurning);
     enemy->efxWhenDie = AddEffect(world, root, "EfxDie", kDeath);
 }
 
@@ -107,8 +107,8 @@ std::vector<std::string> EnemySpecProblems(const EnemySpec& layout) {
           "a positive speed");
     Check(problems, Finite(layout.speedRotation) && layout.speedRotation >= 0, "speedRotation",
           layout.speedRotation, "a turning factor of 0 or more");
-    Check(problems, Finite(layout.timeWaiteBoat) && layout.timeWaiteBoat >= 0, "timeWaiteBoat",
-          layout.timeWaiteBoat, "a time of 0 s or more");
+    Check(problems, Finite(layout.timeWaitBoat) && layout.timeWaitBoat >= 0, "timeWaitBoat",
+          layout.timeWaitBoat, "a time of 0 s or more");
     Check(problems, Finite(layout.heart) && layout.heart >= 1, "heart", layout.heart,
           "a health of 1 or more");
     Check(problems, layout.getMoney >= 0, "getMoney", static_cast<float>(layout.getMoney),

@@ -17,7 +17,7 @@ struct EnemySpec {
     std::string name;  // the template's name, e.g. "Enemy1"
     float speedMove = 6;
     float speedRotation = 8;
-    float timeWaiteBoat = 0;
+    float timeWaitBoat = 0;
     float heart = 60;
     bool isBoat = false;
     int getMoney = 10;

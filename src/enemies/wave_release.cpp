@@ -64,7 +64,7 @@ Task EnemyMoveController::ReleaseEntries() {
         }
         timeOneEnemyDelay = entry.timeCallOneEnemy;
         for (int j = 0; j < entry.numberEnemy; ++j) {
-            const GameController* level = GameController::instan.Get();
+            const GameController* level = GameController::instance.Get();
             const int t = turnIndex;
             if (EnemyDrawsOwnRoad(N, t, level ? level->mapIndex : 1)) road = random.Range(0, roads.roads);
             const int curve = roads.RandomCurve(road, random);
@@ -116,7 +116,7 @@ void EnemyMoveController::Release(GameObject& obj, int curve) {
     enemy->rotateZ_lis = RoundController::GetRotateZ(curve);
     enemy->alarmIndex = RoundController::GetAlarmIndex(curve);
     if (seams.setDirectionEnemy && !enemy->pos_Lis->empty()) seams.setDirectionEnemy(enemy->pos_Lis->front());
-    enemy->Move(timeEnemyWave, speedTestMobie);
+    enemy->Move(timeEnemyWave, deviceSpeedFactor);
 }
 
 }  // namespace tf

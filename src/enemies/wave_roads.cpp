@@ -6,7 +6,7 @@ namespace tf {
 
 WaveRoads WaveRoads::Current() {
     WaveRoads r;
-    const RoundController* set = RoundController::instan.Get();
+    const RoundController* set = RoundController::instance.Get();
     if (!set) return r;
     r.roads = static_cast<int>(set->roadParent_Lis.size());
     r.variants = set->numberRoadRandom + 1;

@@ -143,7 +143,7 @@ void Arrow(Sketch& s) {
 Picture LevelPicture(int level) {
     Picture pic = SizedPicture(0.9f, 0.2f);
     Sketch s(pic);
-    for (int i = 0; i < kFireCrackerLevels; ++i) {
+    for (int i = 0; i < kFirecrackerLevels; ++i) {
         const Shape star = Shape::Star({-68 + 34.0f * static_cast<float>(i), 0}, 15, 6.5f, 5);
         const bool lit = i <= level;
         if (lit) s.CastShadow(star, kPlateHeight);
@@ -231,7 +231,7 @@ void RegisterActionMenuArt() {
         {"menu.note", NotePicture},
     };
     for (const auto& [name, builder] : pictures) RegisterOnce(library, name, builder);
-    for (int level = 0; level < kFireCrackerLevels; ++level) {
+    for (int level = 0; level < kFirecrackerLevels; ++level) {
         RegisterOnce(library, ActionMenuLevelPicture(level), [level] { return LevelPicture(level); });
         RegisterOnce(library, ActionMenuKindLevelPicture(level), [level] { return KindLevelPicture(level); });
     }

@@ -60,7 +60,7 @@ class MenuButtonLook : public ComponentT<MenuButtonLook, Behaviour> {
         const MenuButtonParameter* m = menu.Get();
         if (!m) return;
         for (const Plate& p : plates)
-            if (p.label && p.plate) p.plate->picture = p.label->color == m->colorTextChose ? p.lit : p.unlit;
+            if (p.label && p.plate) p.plate->picture = p.label->color == m->colorTextChoose ? p.lit : p.unlit;
     }
 };
 
@@ -98,7 +98,7 @@ struct Builder {
 
 std::vector<Sprite> Badges(std::string (*pictureName)(int)) {
     std::vector<Sprite> out;
-    for (int level = 0; level < kFireCrackerLevels; ++level)
+    for (int level = 0; level < kFirecrackerLevels; ++level)
         out.push_back(PictureLibrary::Shared().Get(pictureName(level)));
     return out;
 }
@@ -137,8 +137,9 @@ void BuildFigures(const Builder& b, MenuButtonParameter& m) {
         b.Label("textSpeedFireNumberUp", box, at(kNextX, kReloadY), kFontFigure, TextAlign::Left);
     for (float y : {kDamageY, kReloadY}) b.Icon("menu.icon.arrow", box, at(kArrowX, y), 0.75f);
     b.Icon("menu.icon.hellfire.dim", box, at(kCaptionX + 0.1f, kMultiplierY), 0.7f);
-    m.textMultilDamageHellfire = b.Label("textMultilDamageHellfire", box, at(kCaptionX + 0.22f, kMultiplierY),
-                                         kFontCaption, TextAlign::Left, kGreyed);
+    m.textMultiplierDamageHellfire =
+        b.Label("textMultilDamageHellfire", box, at(kCaptionX + 0.22f, kMultiplierY), kFontCaption,
+                TextAlign::Left, kGreyed);
 }
 
 // Upgrade, sell and hellfire, each a wide plate with its icon; the hellfire's time bar runs along
@@ -153,7 +154,7 @@ void BuildActions(const Builder& b, MenuButtonParameter& m, MenuButtonLook& look
 
     GameObject* sell = b.Button("ButtonSell", "menu.button.sell", kSellY, kActionMenuButtonSize);
     b.Icon("ui.coin", sell, {kPlateIconX, 0}, 0.8f);
-    m.textPriseSell = b.PlateLabel("textPriseSell", sell, kFontPlate);
+    m.textPriceSell = b.PlateLabel("textPriseSell", sell, kFontPlate);
 
     GameObject* hellfire =
         b.Button("ButtonHellFire", "menu.button.hellfire", kHellfireY, kActionMenuButtonSize);
@@ -212,13 +213,13 @@ void BuildActionMenu(World& w, const Handle<Camera>& panelCamera, const Handle<C
     m.posMenuButtonAppear = eye + kShownOffset;
     m.posMenuButtonEnable = eye + kHiddenOffset;
     m.speedMoveMenuButton = kSlideSpeed;
-    m.colorTextChose = ui::kText;
+    m.colorTextChoose = ui::kText;
     m.colorText = kGreyed;
-    m.color_TextMuiltilDamage = kHellfireHot;
+    m.color_TextMultiplierDamage = kHellfireHot;
     m.color_TextDamageNormal = ui::kText;
     m.cameraButton = panelCamera;
     m.cameraZoomMove = fieldCamera;
-    if (const FireCrackerTables* tables = GameFireCrackerTables()) m.TakeIntervals(*tables);
+    if (const FirecrackerTables* tables = GameFirecrackerTables()) m.TakeIntervals(*tables);
 
     GameObject* panel = UiSprite(w, "MenuButton", holder, "menu.panel", {}, ui::kOrderPlate);
     panel->SetPosition(m.posMenuButtonEnable);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "firecrackers/fire_creacker_called_first.h"  // PlayFieldCamera: the usual fieldCamera
+#include "firecrackers/placement_carrier.h"  // PlayFieldCamera: the usual fieldCamera
 #include "platform/core/camera.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"

@@ -22,14 +22,14 @@ inline constexpr int kMissilePixels = 48;
 inline constexpr int kHellfirePixels = 184;
 inline constexpr int kReadyPixels = 56;
 // The range ring: its radius is half its height at 100 pixels a unit, as the code that scales
-// it by the range (ParentFireCreacker::SphereFire, RangerFirstFC: range / (height / 200))
+// it by the range (Firecracker::SphereFire, CarrierRangeRing: range / (height / 200))
 // expects; 200 pixels high, so that its scale is the range itself, as the firecracker tests
 // read it.
 inline constexpr int kRingPixels = 200;
 inline constexpr float kRingPixelsPerUnit = 100;
 
 // Beams hang from the barrel's pivot along +y and are stretched to their target; their world
-// length at scale 1 is the length the beam templates give heightCartrigde.
+// length at scale 1 is the length the beam templates give heightCartridge.
 inline constexpr float kSlowBeamLength = 1.2f, kBurnBeamLength = 1.2f;
 inline constexpr float kLaserBeamLength = 1.0f, kBoltBeamLength = 1.0f;
 

@@ -12,7 +12,7 @@
 namespace tf {
 namespace {
 
-static_assert(fcart::kKinds == kFireCrackerKinds && fcart::kLevels == kFireCrackerLevels);
+static_assert(fcart::kKinds == kFirecrackerKinds && fcart::kLevels == kFirecrackerLevels);
 
 // The kind-neutral pedestals, drawn once for all six kinds of a library and let go once the
 // six bases of their level are built.
@@ -40,23 +40,23 @@ void RegisterOnce(PictureLibrary& library, const std::string& name, PictureLibra
 
 }  // namespace
 
-std::string FireCrackerPictureName(int kind, const std::string& part, int level) {
+std::string FirecrackerPictureName(int kind, const std::string& part, int level) {
     return "fc." + std::to_string(kind) + "." + part + "." + std::to_string(level);
 }
 
-std::string FireCrackerIconName(int kind) {
+std::string FirecrackerIconName(int kind) {
     return "fc." + std::to_string(kind) + ".icon";
 }
 
-const std::vector<std::string>& FireCrackerArtNames() {
+const std::vector<std::string>& FirecrackerArtNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (int kind = 1; kind <= kFireCrackerKinds; ++kind) {
-            for (int level = 0; level < kFireCrackerLevels; ++level) {
-                list.push_back(FireCrackerPictureName(kind, "base", level));
-                list.push_back(FireCrackerPictureName(kind, "barrel", level));
+        for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
+            for (int level = 0; level < kFirecrackerLevels; ++level) {
+                list.push_back(FirecrackerPictureName(kind, "base", level));
+                list.push_back(FirecrackerPictureName(kind, "barrel", level));
             }
-            list.push_back(FireCrackerIconName(kind));
+            list.push_back(FirecrackerIconName(kind));
         }
         for (const char* name : {"fc.shadow", "fc.ring", "fc.hellfire", "fc.hellfire.ready", "fc.missile",
                                  "fc.beam.slow", "fc.beam.laser", "fc.beam.burn", "fc.beam.bolt"})
@@ -66,26 +66,26 @@ const std::vector<std::string>& FireCrackerArtNames() {
     return names;
 }
 
-void RegisterFireCrackerArt() {
-    RegisterFireCrackerArt(PictureLibrary::Shared());
+void RegisterFirecrackerArt() {
+    RegisterFirecrackerArt(PictureLibrary::Shared());
 }
 
-void RegisterFireCrackerArt(PictureLibrary& library) {
+void RegisterFirecrackerArt(PictureLibrary& library) {
     // Every template copy calls this: once all is there, nothing more to do.
-    const auto& names = FireCrackerArtNames();
+    const auto& names = FirecrackerArtNames();
     if (std::all_of(names.begin(), names.end(), [&](const std::string& n) { return library.Has(n); })) return;
     auto pedestals = std::make_shared<PedestalCache>();
     PictureLibrary* lib = &library;
-    for (int kind = 1; kind <= kFireCrackerKinds; ++kind) {
-        for (int level = 0; level < kFireCrackerLevels; ++level) {
-            RegisterOnce(library, FireCrackerPictureName(kind, "base", level),
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
+        for (int level = 0; level < kFirecrackerLevels; ++level) {
+            RegisterOnce(library, FirecrackerPictureName(kind, "base", level),
                          [pedestals, kind, level] { return pedestals->Base(kind, level); });
-            RegisterOnce(library, FireCrackerPictureName(kind, "barrel", level),
+            RegisterOnce(library, FirecrackerPictureName(kind, "barrel", level),
                          [kind, level] { return fcart::BarrelPicture(kind, level); });
         }
-        RegisterOnce(library, FireCrackerIconName(kind), [lib, kind] {
-            return fcart::IconPicture(*lib->Get(FireCrackerPictureName(kind, "base", 0)),
-                                      *lib->Get(FireCrackerPictureName(kind, "barrel", 0)));
+        RegisterOnce(library, FirecrackerIconName(kind), [lib, kind] {
+            return fcart::IconPicture(*lib->Get(FirecrackerPictureName(kind, "base", 0)),
+                                      *lib->Get(FirecrackerPictureName(kind, "barrel", 0)));
         });
     }
     RegisterOnce(library, "fc.shadow", fcart::ShadowPicture);

@@ -16,7 +16,7 @@
 //   "fc.missile"                 48 x  48  the rocket's missile, nose along +y
 //   "fc.beam.slow", "fc.beam.burn"    48 x 240, 56 x 240  (1.2 units long)   beams from the
 //   "fc.beam.laser", "fc.beam.bolt"   36 x 200, 40 x 200  (1.0 unit long)    bottom up, as long
-//       as the beam templates' heightCartrigde; the fixed slow and flame beams start thin under
+//       as the beam templates' heightCartridge; the fixed slow and flame beams start thin under
 //       the gun and fade out at their end, the stretched laser and bolt run end to end.
 //       Registered here before the beam templates look, so their plain bands are not used.
 #pragma once
@@ -28,16 +28,16 @@ namespace tf {
 
 class PictureLibrary;
 
-std::string FireCrackerPictureName(int kind, const std::string& part, int level);
+std::string FirecrackerPictureName(int kind, const std::string& part, int level);
 // "fc.<kind>.icon".
-std::string FireCrackerIconName(int kind);
-// Every name RegisterFireCrackerArt registers, in a stable order.
-const std::vector<std::string>& FireCrackerArtNames();
+std::string FirecrackerIconName(int kind);
+// Every name RegisterFirecrackerArt registers, in a stable order.
+const std::vector<std::string>& FirecrackerArtNames();
 
 // Registers every name above in PictureLibrary::Shared() (or `library`). Cheap (well under a
 // millisecond): the pictures are built on first use, all of them together in about 60 ms of
 // an optimised build; the pedestals are drawn once and shared by the six kinds.
-void RegisterFireCrackerArt();
-void RegisterFireCrackerArt(PictureLibrary& library);
+void RegisterFirecrackerArt();
+void RegisterFirecrackerArt(PictureLibrary& library);
 
 }  // namespace tf

@@ -1,5 +1,5 @@
 // The placement carriers of the six kinds, the templates the buy buttons copy
-// (ButtonGame.fireCreackerObjectStart): "FireCreackerCalledFirst<kind>" tagged "ToBuy", each
+// (ButtonGame.firecrackerObjectStart): "FireCreackerCalledFirst<kind>" tagged "ToBuy", each
 // holding an inactive copy of the kind's firecracker template, its range ring and the drop effect.
 #pragma once
 
@@ -12,10 +12,10 @@ namespace tf {
 inline constexpr const char* kToBuyTag = "ToBuy";
 
 // "FireCreackerCalledFirst<kind>".
-std::string FireCrackerCarrierTemplateName(int kind);
+std::string FirecrackerCarrierTemplateName(int kind);
 
 // The carrier of `kind` around the registered template "FireCracker<kind>"; false (and an error
 // line) when that template is not registered.
-bool RegisterFireCrackerCarrierTemplate(World& world, int kind);
+bool RegisterFirecrackerCarrierTemplate(World& world, int kind);
 
 }  // namespace tf

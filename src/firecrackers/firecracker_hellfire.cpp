@@ -1,6 +1,6 @@
-// ParentFireCreacker: the hellfire charge, the hellfire (a damage factor for a while) and its end.
+// Firecracker: the hellfire charge, the hellfire (a damage factor for a while) and its end.
+#include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_steps.h"
-#include "firecrackers/parent_fire_creacker.h"
 #include "platform/core/world.h"
 
 namespace tf {
@@ -10,17 +10,17 @@ constexpr float kHoldStep = 0.5f;
 }  // namespace
 
 // A fresh charge from 0; a hellfire still burning ends first.
-void ParentFireCreacker::HellFireStart() {
+void Firecracker::HellFireStart() {
     CancelInvoke("HoldHellfire");
     HellFireReset();
 }
 
-void ParentFireCreacker::StartCharge() {
+void Firecracker::StartCharge() {
     charge_.Stop();
-    charge_ = StartCoroutine(HellFirePersend());
+    charge_ = StartCoroutine(HellFirePercent());
 }
 
-Task ParentFireCreacker::HellFirePersend() {
+Task Firecracker::HellFirePercent() {
     if (GameObject* marker = objHellfire.Get()) marker->SetActive(false);
     const float step = timeHellfire[static_cast<size_t>(levelIndex)] / 100.0f;
     const GameTime& clock = gameObject()->world()->time();
@@ -28,13 +28,13 @@ Task ParentFireCreacker::HellFirePersend() {
     // hellFire climbs 0..100 a step at a time; the charge ends 101 steps after the start.
     for (int done = 0; done <= 100; done = WholeStepsSince(start, clock.time(), step, 101)) {
         hellFire = done;
-        hellFirePersend = done + 1;
+        hellFirePercent = done + 1;
         co_await WaitSeconds(static_cast<float>(start + (done + 1) * step - clock.time()));
     }
     if (GameObject* marker = objHellfire.Get()) marker->SetActive(true);
 }
 
-void ParentFireCreacker::HellFire() {
+void Firecracker::HellFire() {
     if (hellFire < 100 || isHellFiring) return;
     hellFire = 100;
     isHellFiring = true;
@@ -45,7 +45,7 @@ void ParentFireCreacker::HellFire() {
     InvokeRepeating("HoldHellfire", 0, kHoldPeriod);
 }
 
-void ParentFireCreacker::HoldHellfire() {
+void Firecracker::HoldHellfire() {
     holdHellfire += kHoldStep;
     if (holdHellfire < timeHoldHellfire) return;
     CancelInvoke("HoldHellfire");
@@ -53,12 +53,12 @@ void ParentFireCreacker::HoldHellfire() {
     holdHellfire = 0;
 }
 
-void ParentFireCreacker::HellFireReset() {
+void Firecracker::HellFireReset() {
     if (GameObject* picture = objectPictureHellFire.Get()) picture->SetActive(false);
     damageBoosted_ = false;
     RefreshDamage();
     isHellFiring = false;
-    hellFirePersend = 0;
+    hellFirePercent = 0;
     CancelInvoke("HellFireReset");
     StartCharge();
 }

@@ -10,19 +10,19 @@
 
 namespace tf {
 
-inline constexpr int kFireCrackerKinds = 6;   // kinds 1..6
-inline constexpr int kFireCrackerLevels = 5;  // upgrade levels 0..4
+inline constexpr int kFirecrackerKinds = 6;   // kinds 1..6
+inline constexpr int kFirecrackerLevels = 5;  // upgrade levels 0..4
 
-using LevelTable = std::array<int32_t, kFireCrackerLevels>;
+using LevelTable = std::array<int32_t, kFirecrackerLevels>;
 
 // A kind's figures in hundredths, per upgrade level 0..4, before the permanent multiplier.
-struct InformationFireCracker {
+struct InformationFirecracker {
     std::string name;
     LevelTable lis_Ranger{};    // range radius × 100, in world units
     LevelTable lis_Damage{};    // damage per hit or beam tick × 100
     LevelTable lis_SpeedGun{};  // gun-speed figure × 100, shown on the information board only
 
-    InformationFireCracker(std::string name1, LevelTable lis_Ranger1, LevelTable lis_Damage1,
+    InformationFirecracker(std::string name1, LevelTable lis_Ranger1, LevelTable lis_Damage1,
                            LevelTable lis_SpeedGun1)
         : name(std::move(name1)),
           lis_Ranger(lis_Ranger1),
@@ -68,7 +68,7 @@ struct SetPriceUpLevelFC {
 };
 
 // The display names the action menu compares to pick the interval table of a kind.
-struct NameFireCracker {
+struct NameFirecracker {
     std::string nameFireNormal = "MINIGUN";
     std::string nameFireRocket = "ROCKET";
     std::string nameFireSlow = "SLOW";

@@ -8,20 +8,20 @@
 
 namespace tf {
 
-struct FireCrackerSeams {
+struct FirecrackerSeams {
     // ButtonGame.CallFly(): the bomb and air-strike buttons start charging (once per level).
     std::function<void()> callFly;
     // ButtonGame.TextureButtonWaveOnOff(type): the wave button's texture and collider, "On" / "Off".
     std::function<void(const std::string& type)> textureButtonWaveOnOff;
-    // Tutorial.AddFireCrackerNotFix(): the last firecracker of map 1 was sold.
-    std::function<void()> addFireCrackerNotFix;
+    // Tutorial.AddFirecrackerNotFix(): the last firecracker of map 1 was sold.
+    std::function<void()> addFirecrackerNotFix;
 
     // The seams of the current Play scene.
-    static FireCrackerSeams& Current();
+    static FirecrackerSeams& Current();
 };
 
-inline FireCrackerSeams& FireCrackerSeams::Current() {
-    static FireCrackerSeams seams;
+inline FirecrackerSeams& FirecrackerSeams::Current() {
+    static FirecrackerSeams seams;
     return seams;
 }
 

@@ -16,23 +16,23 @@
 
 namespace tf {
 
-using LevelInts = std::array<int, kFireCrackerLevels>;
-using LevelFloats = std::array<float, kFireCrackerLevels>;
+using LevelInts = std::array<int, kFirecrackerLevels>;
+using LevelFloats = std::array<float, kFirecrackerLevels>;
 
 // Burst timing of the shooting kinds (minigun, rocket).
 struct BurstTable {
     LevelFloats timeDelayTurnGunEachLevel{};       // pause between bursts, also the menu's interval
-    LevelFloats timeDelayOneCartrigdeInTurn{};     // wished time between two shots of a burst
-    LevelFloats numberCartrigdeOfTurnEachLevel{};  // shots per burst, whole numbers
+    LevelFloats timeDelayOneCartridgeInTurn{};     // wished time between two shots of a burst
+    LevelFloats numberCartridgeOfTurnEachLevel{};  // shots per burst, whole numbers
 };
 
 // The lightning's bolts: the main bolt included, at most 10; and the arc search radius.
 struct LightningTable {
-    LevelInts numberCartrigdeLightEachLevel{};
-    LevelFloats sphereCartrideLight{};
+    LevelInts numberCartridgeLightEachLevel{};
+    LevelFloats sphereCartridgeLight{};
 };
 
-struct FireCrackerKindData {
+struct FirecrackerKindData {
     int kind = 0;                     // 1..6
     std::string name;                 // display name, the firecracker's `name` ("MINIGUN", "ROCKET", ...)
     int price = 0;                    // purchase price, also the buy button's
@@ -44,29 +44,29 @@ struct FireCrackerKindData {
     float timeHoldHellfire = 10;      // hellfire duration in half-steps of 0.4 s
     float multiDamageHellfire = 2;    // damage factor while the hellfire burns
     std::optional<BurstTable> burst;  // minigun and rocket only
-    float speedMoveCartrigde = 0;     // rocket only: missile speed, world units per second
+    float speedMoveCartridge = 0;     // rocket only: missile speed, world units per second
     std::optional<LightningTable> lightning;  // lightning only
 };
 
-struct FireCrackerTablesLoad;
+struct FirecrackerTablesLoad;
 
 // Only the loader makes one, so every set in use has passed its checks.
-class FireCrackerTables {
+class FirecrackerTables {
   public:
     // Kind 1..6; nullptr for any other number.
-    const FireCrackerKindData* Kind(int kind) const {
-        return kind >= 1 && kind <= kFireCrackerKinds ? &kinds_[static_cast<size_t>(kind - 1)] : nullptr;
+    const FirecrackerKindData* Kind(int kind) const {
+        return kind >= 1 && kind <= kFirecrackerKinds ? &kinds_[static_cast<size_t>(kind - 1)] : nullptr;
     }
     // The menu's interval tables: the burst pauses of the minigun and of the rocket.
     const LevelFloats& MinigunIntervals() const { return kinds_[0].burst->timeDelayTurnGunEachLevel; }
     const LevelFloats& RocketIntervals() const { return kinds_[3].burst->timeDelayTurnGunEachLevel; }
 
   private:
-    friend FireCrackerTablesLoad LoadFireCrackerTables(const std::string& path);
-    explicit FireCrackerTables(std::array<FireCrackerKindData, kFireCrackerKinds> kinds)
+    friend FirecrackerTablesLoad LoadFirecrackerTables(const std::string& path);
+    explicit FirecrackerTables(std::array<FirecrackerKindData, kFirecrackerKinds> kinds)
         : kinds_(std::move(kinds)) {}
 
-    std::array<FireCrackerKindData, kFireCrackerKinds> kinds_;
+    std::array<FirecrackerKindData, kFirecrackerKinds> kinds_;
 };
 
 }  // namespace tf

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "firecrackers/json_problems.h"
-#include "level/name_enemy_fire_cracker.h"
+#include "level/name_enemy_firecracker.h"
 #include "platform/core/log.h"
 
 namespace tf {
@@ -19,7 +19,7 @@ struct KindShape {
     bool lightning;
 };
 // Indexed by kind number - 1.
-constexpr std::array<KindShape, kFireCrackerKinds> kShapes = {{{"minigun", true, false, false},
+constexpr std::array<KindShape, kFirecrackerKinds> kShapes = {{{"minigun", true, false, false},
                                                                {"slow", false, false, false},
                                                                {"laser", false, false, false},
                                                                {"rocket", true, true, false},
@@ -45,9 +45,9 @@ constexpr NumberRule kBolts{1, 10, true};
 constexpr NumberRule kArcRadius{0.1, 2.4};
 
 template <class T>
-std::array<T, kFireCrackerLevels> Levels(JsonObjectFields& fields, const char* key, NumberRule rule) {
-    const auto read = fields.Numbers<kFireCrackerLevels>(key, rule);
-    std::array<T, kFireCrackerLevels> out{};
+std::array<T, kFirecrackerLevels> Levels(JsonObjectFields& fields, const char* key, NumberRule rule) {
+    const auto read = fields.Numbers<kFirecrackerLevels>(key, rule);
+    std::array<T, kFirecrackerLevels> out{};
     for (size_t i = 0; i < read.size(); ++i) out[i] = static_cast<T>(read[i]);
     return out;
 }
@@ -56,8 +56,8 @@ BurstTable ReadBurst(JsonProblems& problems, const nlohmann::json& value, const 
     JsonObjectFields fields(problems, value, path);
     BurstTable b;
     b.timeDelayTurnGunEachLevel = Levels<float>(fields, "timeDelayTurnGunEachLevel", kBurstPause);
-    b.timeDelayOneCartrigdeInTurn = Levels<float>(fields, "timeDelayOneCartrigdeInTurn", kShotSpacing);
-    b.numberCartrigdeOfTurnEachLevel = Levels<float>(fields, "numberCartrigdeOfTurnEachLevel", kShots);
+    b.timeDelayOneCartridgeInTurn = Levels<float>(fields, "timeDelayOneCartridgeInTurn", kShotSpacing);
+    b.numberCartridgeOfTurnEachLevel = Levels<float>(fields, "numberCartridgeOfTurnEachLevel", kShots);
     fields.ReportUnknownKeys();
     return b;
 }
@@ -65,15 +65,15 @@ BurstTable ReadBurst(JsonProblems& problems, const nlohmann::json& value, const 
 LightningTable ReadLightning(JsonProblems& problems, const nlohmann::json& value, const std::string& path) {
     JsonObjectFields fields(problems, value, path);
     LightningTable l;
-    l.numberCartrigdeLightEachLevel = Levels<int>(fields, "numberCartrigdeLightEachLevel", kBolts);
-    l.sphereCartrideLight = Levels<float>(fields, "sphereCartrideLight", kArcRadius);
+    l.numberCartridgeLightEachLevel = Levels<int>(fields, "numberCartridgeLightEachLevel", kBolts);
+    l.sphereCartridgeLight = Levels<float>(fields, "sphereCartridgeLight", kArcRadius);
     fields.ReportUnknownKeys();
     return l;
 }
 
 // The purchase price opens the upgrade list, and a refund never beats what was paid: the price,
 // then the upgrade from each level below.
-void CheckMoney(JsonProblems& problems, JsonObjectFields& fields, const FireCrackerKindData& k) {
+void CheckMoney(JsonProblems& problems, JsonObjectFields& fields, const FirecrackerKindData& k) {
     if (k.moneyUpEachLevel[0] != k.price)
         problems.Fail(fields.PathOf("moneyUpEachLevel[0]"), "must equal the price " +
                                                                 std::to_string(k.price) + " (got " +
@@ -89,13 +89,13 @@ void CheckMoney(JsonProblems& problems, JsonObjectFields& fields, const FireCrac
     }
 }
 
-FireCrackerKindData ReadKind(JsonProblems& problems, const nlohmann::json& value, int kind) {
+FirecrackerKindData ReadKind(JsonProblems& problems, const nlohmann::json& value, int kind) {
     const KindShape& shape = kShapes[static_cast<size_t>(kind - 1)];
     const size_t problemsBefore = problems.problems().size();
     JsonObjectFields fields(problems, value, shape.key);
-    FireCrackerKindData k;
+    FirecrackerKindData k;
     k.kind = kind;
-    k.name = NameEnemyFireCracker::fireCrackerNames[static_cast<size_t>(kind - 1)];
+    k.name = NameEnemyFirecracker::firecrackerNames[static_cast<size_t>(kind - 1)];
     k.price = static_cast<int>(fields.Number("price", kPrice));
     k.speedRotation = static_cast<float>(fields.Number("speedRotation", kTurnSpeed));
     k.moneyUpEachLevel = Levels<int>(fields, "moneyUpEachLevel", kMoney);
@@ -109,7 +109,7 @@ FireCrackerKindData ReadKind(JsonProblems& problems, const nlohmann::json& value
             k.burst = ReadBurst(problems, *b, fields.PathOf("burst"));
     }
     if (shape.missile)
-        k.speedMoveCartrigde = static_cast<float>(fields.Number("speedMoveCartrigde", kMissileSpeed));
+        k.speedMoveCartridge = static_cast<float>(fields.Number("speedMoveCartridge", kMissileSpeed));
     if (shape.lightning) {
         if (const nlohmann::json* l = fields.Require("lightning"))
             k.lightning = ReadLightning(problems, *l, fields.PathOf("lightning"));
@@ -120,11 +120,11 @@ FireCrackerKindData ReadKind(JsonProblems& problems, const nlohmann::json& value
     return k;
 }
 
-std::array<FireCrackerKindData, kFireCrackerKinds> ReadKinds(JsonProblems& problems,
+std::array<FirecrackerKindData, kFirecrackerKinds> ReadKinds(JsonProblems& problems,
                                                              const nlohmann::json& root) {
     JsonObjectFields fields(problems, root, "");
-    std::array<FireCrackerKindData, kFireCrackerKinds> kinds;
-    for (int kind = 1; kind <= kFireCrackerKinds; ++kind)
+    std::array<FirecrackerKindData, kFirecrackerKinds> kinds;
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind)
         if (const nlohmann::json* v = fields.Require(kShapes[static_cast<size_t>(kind - 1)].key))
             kinds[static_cast<size_t>(kind - 1)] = ReadKind(problems, *v, kind);
     fields.ReportUnknownKeys();
@@ -132,7 +132,7 @@ std::array<FireCrackerKindData, kFireCrackerKinds> ReadKinds(JsonProblems& probl
 }
 
 // The kinds of the file, or nothing with the file's problems.
-std::optional<std::array<FireCrackerKindData, kFireCrackerKinds>> Parse(const std::string& path,
+std::optional<std::array<FirecrackerKindData, kFirecrackerKinds>> Parse(const std::string& path,
                                                                         std::vector<std::string>& problems) {
     std::ifstream in(path);
     if (!in) {
@@ -155,20 +155,20 @@ std::optional<std::array<FireCrackerKindData, kFireCrackerKinds>> Parse(const st
 
 }  // namespace
 
-std::string FireCrackerTablesPath() {
+std::string FirecrackerTablesPath() {
     return std::string(TF_DATA_ROOT) + "/firecrackers.json";
 }
 
-FireCrackerTablesLoad LoadFireCrackerTables(const std::string& path) {
-    FireCrackerTablesLoad load;
-    if (auto kinds = Parse(path, load.problems)) load.tables = FireCrackerTables(std::move(*kinds));
+FirecrackerTablesLoad LoadFirecrackerTables(const std::string& path) {
+    FirecrackerTablesLoad load;
+    if (auto kinds = Parse(path, load.problems)) load.tables = FirecrackerTables(std::move(*kinds));
     for (const std::string& problem : load.problems) log::Error(problem);
     if (!load.tables) log::Error(path + ": the firecracker data is refused; no firecracker can be built");
     return load;
 }
 
-const FireCrackerTables* GameFireCrackerTables() {
-    static const std::optional<FireCrackerTables> tables = LoadFireCrackerTables().tables;
+const FirecrackerTables* GameFirecrackerTables() {
+    static const std::optional<FirecrackerTables> tables = LoadFirecrackerTables().tables;
     return tables ? &*tables : nullptr;
 }
 

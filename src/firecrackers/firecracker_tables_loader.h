@@ -4,12 +4,12 @@
 //                "moneyUpEachLevel": [50, 90, 160, 280, 0], "priceSellEachLevel": [...],
 //                "timeUpEachLevel": [...], "timeHellfire": [...],
 //                "timeHoldHellfire": 10, "multiDamageHellfire": 2,
-//                "burst": {"timeDelayTurnGunEachLevel": [...], "timeDelayOneCartrigdeInTurn": [...],
-//                          "numberCartrigdeOfTurnEachLevel": [...]}},
+//                "burst": {"timeDelayTurnGunEachLevel": [...], "timeDelayOneCartridgeInTurn": [...],
+//                          "numberCartridgeOfTurnEachLevel": [...]}},
 //    "slow": {...}, "laser": {...},
-//    "rocket": {... "burst": {...}, "speedMoveCartrigde": 1.2468},
+//    "rocket": {... "burst": {...}, "speedMoveCartridge": 1.2468},
 //    "burnFire": {...},
-//    "lightning": {... "lightning": {"numberCartrigdeLightEachLevel": [...], "sphereCartrideLight": [...]}}}
+//    "lightning": {... "lightning": {"numberCartridgeLightEachLevel": [...], "sphereCartridgeLight": [...]}}}
 //
 // Every key is required, every per-level list has 5 entries, and a key the kind does not use is
 // an error. Beyond types and ranges: moneyUpEachLevel[0] must be the price, and no refund may
@@ -25,16 +25,16 @@
 
 namespace tf {
 
-struct FireCrackerTablesLoad {
-    std::optional<FireCrackerTables> tables;  // empty when anything was wrong
+struct FirecrackerTablesLoad {
+    std::optional<FirecrackerTables> tables;  // empty when anything was wrong
     std::vector<std::string> problems;        // each "<file>: <JSON path>: <reason>"
 };
 
-std::string FireCrackerTablesPath();
+std::string FirecrackerTablesPath();
 // Every problem of the file, each also logged as an error line; the tables only when there is none.
-FireCrackerTablesLoad LoadFireCrackerTables(const std::string& path = FireCrackerTablesPath());
+FirecrackerTablesLoad LoadFirecrackerTables(const std::string& path = FirecrackerTablesPath());
 // The game's tables, read once per process. nullptr when the file was refused: then no firecracker
 // may be bought or built (the errors in the log say why).
-const FireCrackerTables* GameFireCrackerTables();
+const FirecrackerTables* GameFirecrackerTables();
 
 }  // namespace tf

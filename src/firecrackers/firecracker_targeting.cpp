@@ -1,10 +1,10 @@
-// ParentFireCreacker: the per-tick target search, keep-target test and barrel turning.
+// Firecracker: the per-tick target search, keep-target test and barrel turning.
 #include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_move_controller.h"
+#include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_target_choice.h"
-#include "firecrackers/parent_fire_creacker.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -21,21 +21,21 @@ float AimAngle(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-bool ParentFireCreacker::CheckEnemy() {
+bool Firecracker::CheckEnemy() {
     if (LiveEnemy(targetToFire)) return true;
     OnOffAnimationGun("Off");
     isFire = false;
     return false;
 }
 
-bool ParentFireCreacker::IsTargetInSights(float dis) const {
+bool Firecracker::IsTargetInSights(float dis) const {
     const GameObject* target = targetToFire.Get();
     if (!target) return false;
     return Distance2D(target->position(), gameObject()->position()) <=
            sphereGunPerLevel[static_cast<size_t>(levelIndex)] + dis;
 }
 
-void ParentFireCreacker::ListEnemy() {
+void Firecracker::ListEnemy() {
     ListEnemyCollider.clear();
     Physics* physics = Physics::Current();
     if (!physics) return;
@@ -44,7 +44,7 @@ void ParentFireCreacker::ListEnemy() {
         ListEnemyCollider.emplace_back(c->attachedObject());
 }
 
-Handle<GameObject> ParentFireCreacker::ChoseTarget(const std::string& mode) {
+Handle<GameObject> Firecracker::ChooseTarget(const std::string& mode) {
     ListEnemy();
     nameTargetOldRotate = mode;
     std::vector<Vec2> positions;
@@ -63,49 +63,49 @@ Handle<GameObject> ParentFireCreacker::ChoseTarget(const std::string& mode) {
     return chosen < 0 ? Handle<GameObject>() : ListEnemyCollider[static_cast<size_t>(chosen)];
 }
 
-void ParentFireCreacker::CommonFireCreacker() {
-    if (const EnemyMoveController* waves = EnemyMoveController::instan.Get(); waves && waves->isMapBonus)
+void Firecracker::CommonFirecracker() {
+    if (const EnemyMoveController* waves = EnemyMoveController::instance.Get(); waves && waves->isMapBonus)
         SetPosToBonus();
-    if (isUpleveling) {
+    if (isUpgrading) {
         targetToFire = nullptr;
         return;
     }
     if (!LiveEnemy(targetToFire)) {
         isFire = false;
         isTypeRotation = false;
-        targetToFire = ChoseTarget(nameTargetOldRotate);
+        targetToFire = ChooseTarget(nameTargetOldRotate);
         return;
     }
     if (IsTargetInSights(-epsilon)) {
         AimedAt(*targetToFire);
     } else {
         targetToFire = nullptr;
-        targetRotatOld = nullptr;
+        targetRotateOld = nullptr;
         isFire = false;
     }
 }
 
 // Turning towards the target in range; the shadow back in place; the target's "Subway" call.
-void ParentFireCreacker::AimedAt(GameObject& target) {
+void Firecracker::AimedAt(GameObject& target) {
     Rotation(target);
     const size_t level = static_cast<size_t>(levelIndex);
-    if (GameObject* shadow = fireCreackerShadow[level].Get()) shadow->SetPosition(posSadow[level]);
-    Handle<ParentFireCreacker> self(this);
+    if (GameObject* shadow = firecrackerShadow[level].Get()) shadow->SetPosition(posShadow[level]);
+    Handle<Firecracker> self(this);
     target.GetComponent<Enemy>()->dele_CheckTargetNull = [self] {
-        if (ParentFireCreacker* fc = self.Get()) fc->targetInSubway();
+        if (Firecracker* fc = self.Get()) fc->targetInSubway();
     };
 }
 
-void ParentFireCreacker::Rotation(GameObject& target) {
+void Firecracker::Rotation(GameObject& target) {
     if (!isTypeRotation) {
-        if (SmootRotation(target) && IsTargetInSights(-epsilon)) isTypeRotation = true;
+        if (SmoothRotation(target) && IsTargetInSights(-epsilon)) isTypeRotation = true;
     } else if (!RotationFix(target)) {
         isTypeRotation = false;
     }
 }
 
-bool ParentFireCreacker::SmootRotation(GameObject& target) {
-    targetRotatOld = &target;
+bool Firecracker::SmoothRotation(GameObject& target) {
+    targetRotateOld = &target;
     isFire = false;
     GameObject* barrel = Barrel();
     if (!barrel) return false;
@@ -115,8 +115,8 @@ bool ParentFireCreacker::SmootRotation(GameObject& target) {
     return std::fabs(DeltaAngle(barrel->eulerZ(), goal)) < kAlignedDegrees;
 }
 
-bool ParentFireCreacker::RotationFix(GameObject& target) {
-    if (targetRotatOld.Get() != &target) return false;
+bool Firecracker::RotationFix(GameObject& target) {
+    if (targetRotateOld.Get() != &target) return false;
     if (GameObject* barrel = Barrel())
         barrel->SetRotation(AimAngle(gameObject()->position(), target.position()));
     isFire = true;

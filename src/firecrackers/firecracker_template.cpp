@@ -3,10 +3,10 @@
 #include <type_traits>
 
 #include "enemies/enemy_layers.h"
-#include "firecrackers/cartrigde_rocket.h"
-#include "firecrackers/fire_cracker_normal.h"
-#include "firecrackers/fire_cracker_rocket.h"
 #include "firecrackers/firecracker_art.h"
+#include "firecrackers/minigun_firecracker.h"
+#include "firecrackers/rocket_firecracker.h"
+#include "firecrackers/rocket_missile.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/picture_library.h"
@@ -42,13 +42,13 @@ GameObject* AddHidden(GameObject* o) {
     return o;
 }
 
-void CopyBurst(FireStraight& fc, const BurstTable& burst) {
+void CopyBurst(BurstFirecracker& fc, const BurstTable& burst) {
     fc.timeDelayTurnGunEachLevel = burst.timeDelayTurnGunEachLevel;
-    fc.timeDelayOneCartrigdeInTurn = burst.timeDelayOneCartrigdeInTurn;
-    fc.numberCartrigdeOfTurnEachLevel = burst.numberCartrigdeOfTurnEachLevel;
+    fc.timeDelayOneCartridgeInTurn = burst.timeDelayOneCartridgeInTurn;
+    fc.numberCartridgeOfTurnEachLevel = burst.numberCartridgeOfTurnEachLevel;
 }
 
-void AddMissiles(World& world, GameObject& root, FireCrackerRocket& rocket) {
+void AddMissiles(World& world, GameObject& root, RocketFirecracker& rocket) {
     const auto impact = GameClips::Current().Get("CartrigdeRocket.clip");
     for (int i = 0; i < kRocketMissiles; ++i) {
         GameObject* m = AddPicture(world, root, "Missile" + std::to_string(i), "fc.missile", kMissileOrder);
@@ -59,20 +59,20 @@ void AddMissiles(World& world, GameObject& root, FireCrackerRocket& rocket) {
         band->startWidth = 0.05f;
         band->startColor = Color::Hex(0xfff0c0, 0.8f);
         band->endColor = Color::Hex(0xff8040, 0);
-        m->AddComponent<CartrigdeRocket>()->clip = impact;
-        rocket.cartrigdeObject.emplace_back(AddHidden(m));
+        m->AddComponent<RocketMissile>()->clip = impact;
+        rocket.cartridgeObject.emplace_back(AddHidden(m));
     }
 }
 
 template <class Kind>
-bool RegisterKind(World& world, const FireCrackerKindData& data) {
+bool RegisterKind(World& world, const FirecrackerKindData& data) {
     if (!data.burst) return false;
-    world.RegisterTemplate(FireCrackerTemplateName(data.kind), [&world, data](GameObject& root) {
+    world.RegisterTemplate(FirecrackerTemplateName(data.kind), [&world, data](GameObject& root) {
         auto* fc = root.AddComponent<Kind>();
-        BuildFireCrackerParts(world, root, *fc, data);
+        BuildFirecrackerParts(world, root, *fc, data);
         CopyBurst(*fc, *data.burst);
-        if constexpr (std::is_same_v<Kind, FireCrackerRocket>) {
-            fc->speedMoveCartrigde = data.speedMoveCartrigde;
+        if constexpr (std::is_same_v<Kind, RocketFirecracker>) {
+            fc->speedMoveCartridge = data.speedMoveCartridge;
             AddMissiles(world, root, *fc);
         }
     });
@@ -103,17 +103,16 @@ Handle<GameObject> AddBurstEffect(World& world, GameObject& parent, const std::s
     return AddHidden(o);
 }
 
-std::string FireCrackerTemplateName(int kind) {
+std::string FirecrackerTemplateName(int kind) {
     return "FireCracker" + std::to_string(kind);
 }
 
-void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& fc,
-                           const FireCrackerKindData& data) {
-    RegisterFireCrackerArt();
-    if (world.layers().LayerToName(kFireCreackerLayer).empty())
-        world.layers().SetName(kFireCreackerLayer, kFireCreackerLayerName);
+void BuildFirecrackerParts(World& world, GameObject& root, Firecracker& fc, const FirecrackerKindData& data) {
+    RegisterFirecrackerArt();
+    if (world.layers().LayerToName(kFirecrackerLayer).empty())
+        world.layers().SetName(kFirecrackerLayer, kFirecrackerLayerName);
     if (world.layers().LayerToName(kEnemyLayer).empty()) world.layers().SetName(kEnemyLayer, kEnemyLayerName);
-    root.SetLayer(kFireCreackerLayer);
+    root.SetLayer(kFirecrackerLayer);
     root.AddComponent<CircleCollider2D>()->radius = kBodyRadius;
 
     fc.name = data.name;
@@ -127,16 +126,16 @@ void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& f
     fc.multiDamageHellfire = data.multiDamageHellfire;
     fc.enemyLayerMask = Layers::Bit(kEnemyLayer);
 
-    for (int i = 0; i < kFireCrackerLevels; ++i) {
+    for (int i = 0; i < kFirecrackerLevels; ++i) {
         const size_t k = static_cast<size_t>(i);
         const std::string n = std::to_string(i);
         GameObject* shadow = AddPicture(world, root, "Shadow" + n, "fc.shadow", kShadowOrder);
         shadow->SetLocalPosition(kShadowOffset);
-        fc.fireCreackerShadow[k] = shadow;
-        fc.fireCreackerObject[k] =
-            AddPicture(world, root, "Body" + n, FireCrackerPictureName(data.kind, "base", i), kBodyOrder);
-        fc.fireCreackerRotat[k] = AddPicture(world, root, "Barrel" + n,
-                                             FireCrackerPictureName(data.kind, "barrel", i), kBarrelOrder);
+        fc.firecrackerShadow[k] = shadow;
+        fc.firecrackerObject[k] =
+            AddPicture(world, root, "Body" + n, FirecrackerPictureName(data.kind, "base", i), kBodyOrder);
+        fc.firecrackerRotate[k] = AddPicture(world, root, "Barrel" + n,
+                                             FirecrackerPictureName(data.kind, "barrel", i), kBarrelOrder);
     }
     fc.sphereFire = AddHidden(AddPicture(world, root, "sphereFire", "fc.ring", kRingOrder));
     fc.objectPictureHellFire = AddHidden(AddPicture(world, root, "HellFire", "fc.hellfire", kMarkerOrder));
@@ -144,30 +143,30 @@ void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& f
         AddHidden(AddPicture(world, root, "HellFireReady", "fc.hellfire.ready", kMarkerOrder));
     ready->SetLocalPosition(kReadyMarkerOffset);
     fc.objHellfire = ready;
-    fc.effectUplevel =
+    fc.effectUpgrade =
         AddBurstEffect(world, root, "effectUplevel", {20, 0.6f, 0.06f, 0.3f, 0.9f, 0xffe080, kMarkerOrder});
     GameObject* label = world.CreateObject("textPhanTramUpLevel", &root);
     label->SetLocalPosition(kLabelOffset);
     auto* text = label->AddComponent<TextRenderer>();
     text->sortingOrder = kMarkerOrder;
     text->fontSize = 20;
-    fc.textPhanTramUpLevel = text;
+    fc.textPercentUpLevel = text;
 }
 
-bool RegisterShootingFireCrackerTemplate(World& world, const FireCrackerKindData& data) {
+bool RegisterShootingFirecrackerTemplate(World& world, const FirecrackerKindData& data) {
     switch (data.kind) {
         case 1:
-            return RegisterKind<FireCrackerNormal>(world, data);
+            return RegisterKind<MinigunFirecracker>(world, data);
         case 4:
-            return RegisterKind<FireCrackerRocket>(world, data);
+            return RegisterKind<RocketFirecracker>(world, data);
         default:
             return false;
     }
 }
 
-void RegisterShootingFireCrackerTemplates(World& world, const FireCrackerTables& tables) {
-    RegisterShootingFireCrackerTemplate(world, *tables.Kind(1));
-    RegisterShootingFireCrackerTemplate(world, *tables.Kind(4));
+void RegisterShootingFirecrackerTemplates(World& world, const FirecrackerTables& tables) {
+    RegisterShootingFirecrackerTemplate(world, *tables.Kind(1));
+    RegisterShootingFirecrackerTemplate(world, *tables.Kind(4));
 }
 
 }  // namespace tf

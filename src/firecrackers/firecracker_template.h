@@ -6,18 +6,18 @@
 
 #include <string>
 
+#include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_tables.h"
-#include "firecrackers/parent_fire_creacker.h"
 #include "platform/core/world.h"
 
 namespace tf {
 
-inline constexpr int kFireCreackerLayer = 9;
-inline constexpr const char* kFireCreackerLayerName = "FireCreacker";
+inline constexpr int kFirecrackerLayer = 9;
+inline constexpr const char* kFirecrackerLayerName = "FireCreacker";
 inline constexpr int kRocketMissiles = 6;
 
 // "FireCracker<kind>".
-std::string FireCrackerTemplateName(int kind);
+std::string FirecrackerTemplateName(int kind);
 
 // A short particle burst under `parent`, hidden until shown (showing it plays the burst).
 struct BurstLook {
@@ -30,13 +30,12 @@ Handle<GameObject> AddBurstEffect(World& world, GameObject& parent, const std::s
                                   const BurstLook& look);
 
 // The parts every kind shares, and the scene-set figures of `fc` from `data`.
-void BuildFireCrackerParts(World& world, GameObject& root, ParentFireCreacker& fc,
-                           const FireCrackerKindData& data);
+void BuildFirecrackerParts(World& world, GameObject& root, Firecracker& fc, const FirecrackerKindData& data);
 
 // The template of kind 1 (minigun) or 4 (rocket) from its figures; false for another kind or
 // figures without a burst table.
-bool RegisterShootingFireCrackerTemplate(World& world, const FireCrackerKindData& data);
+bool RegisterShootingFirecrackerTemplate(World& world, const FirecrackerKindData& data);
 // The minigun and rocket templates of the game's tables.
-void RegisterShootingFireCrackerTemplates(World& world, const FireCrackerTables& tables);
+void RegisterShootingFirecrackerTemplates(World& world, const FirecrackerTables& tables);
 
 }  // namespace tf

@@ -14,9 +14,9 @@ float Hundredths(float product) {
 
 }  // namespace
 
-FireCrackerLevelFigures ComputeLevelFigures(const InformationFireCracker& table, float multiplier,
+FirecrackerLevelFigures ComputeLevelFigures(const InformationFirecracker& table, float multiplier,
                                             float damageBonus) {
-    FireCrackerLevelFigures figures;
+    FirecrackerLevelFigures figures;
     for (size_t i = 0; i < figures.damagePerLevel.size(); ++i) {
         const float damage = multiplier * static_cast<float>(table.lis_Damage[i]) * damageBonus;
         const float range = multiplier * static_cast<float>(table.lis_Ranger[i]);
@@ -26,9 +26,10 @@ FireCrackerLevelFigures ComputeLevelFigures(const InformationFireCracker& table,
     return figures;
 }
 
-FireCrackerLevelFigures LevelFiguresFC(int indexFC) {
-    return ComputeLevelFigures(SetInformation::getInforFC(indexFC), GameData::GetLevelMultileFC(indexFC),
-                               GameData::GetMultileDamage(indexFC));
+FirecrackerLevelFigures LevelFiguresFC(int indexFC) {
+    return ComputeLevelFigures(SetInformation::getInformationFC(indexFC),
+                               GameData::GetLevelMultiplierFC(indexFC),
+                               GameData::GetMultiplierDamage(indexFC));
 }
 
 }  // namespace tf

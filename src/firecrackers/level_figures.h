@@ -9,18 +9,18 @@
 
 namespace tf {
 
-using LevelFigures = std::array<float, kFireCrackerLevels>;
+using LevelFigures = std::array<float, kFirecrackerLevels>;
 
-struct FireCrackerLevelFigures {
+struct FirecrackerLevelFigures {
     LevelFigures damagePerLevel{};     // damage per hit or beam tick
     LevelFigures sphereGunPerLevel{};  // range radius in world units
 };
 
 // From a table and explicit multipliers: `multiplier` is the permanent level multiplier,
 // `damageBonus` the permanent damage bonus.
-FireCrackerLevelFigures ComputeLevelFigures(const InformationFireCracker& table, float multiplier,
+FirecrackerLevelFigures ComputeLevelFigures(const InformationFirecracker& table, float multiplier,
                                             float damageBonus);
 // For kind indexFC as the player has upgraded it (GameData's stored multiplier and bonus).
-FireCrackerLevelFigures LevelFiguresFC(int indexFC);
+FirecrackerLevelFigures LevelFiguresFC(int indexFC);
 
 }  // namespace tf

@@ -16,7 +16,7 @@ namespace tf {
 namespace {
 
 constexpr float kBeamInterval = 0.05f;  // the interval every kind without a table shows
-constexpr int kTopLevel = kFireCrackerLevels - 1;
+constexpr int kTopLevel = kFirecrackerLevels - 1;
 constexpr Vec3 kDamageBounce{1.68f, 1.68f, 0};
 constexpr float kDamageBounceStep = 0.12f;
 
@@ -36,7 +36,7 @@ const T* Entry(const std::vector<T>& list, int index) {
 }  // namespace
 
 void MenuButtonParameter::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
     moveMenu = {};  // a copied menu never steers the original's slide
     if (GameObject* bar = obj_ScaleHellfire.Get()) scaleObjScaleHellfire = bar->localScale().x;
     SetText(textTargetNearest, "Nearest Target");
@@ -47,9 +47,9 @@ void MenuButtonParameter::Awake() {
 
 void MenuButtonParameter::ReportSceneValues() const {
     const auto check = [](const char* field, size_t size) {
-        if (size < kFireCrackerLevels)
+        if (size < kFirecrackerLevels)
             log::Warning("MenuButtonParameter: " + std::string(field) + " holds " + std::to_string(size) +
-                         " entries, not " + std::to_string(kFireCrackerLevels) +
+                         " entries, not " + std::to_string(kFirecrackerLevels) +
                          "; the missing levels are not shown");
     };
     check("lis_SpriteLevelFC", lis_SpriteLevelFC.size());
@@ -61,19 +61,19 @@ void MenuButtonParameter::ReportSceneValues() const {
                      " is not a positive number; the menu jumps instead of sliding");
 }
 
-void MenuButtonParameter::TakeIntervals(const FireCrackerTables& tables) {
+void MenuButtonParameter::TakeIntervals(const FirecrackerTables& tables) {
     timeDelayTurnGunEachLevelNormal.assign(tables.MinigunIntervals().begin(),
                                            tables.MinigunIntervals().end());
     timeDelayTurnGunEachLevelRocket.assign(tables.RocketIntervals().begin(), tables.RocketIntervals().end());
 }
 
-void MenuButtonParameter::ParameterFireCracker(const FireCrackerMenuFigures& f) {
+void MenuButtonParameter::ParameterFirecracker(const FirecrackerMenuFigures& f) {
     const int level = std::clamp(f.level, 0, kTopLevel);
     SetOnOffObjNote();
     ShowLevelBadges(level);
-    SetText(textName, f.nFireCracker);
-    SetText(textPriseSell, "Sell " + std::to_string(f.pSell));
-    SetText(textUpgrade, "Up Level " + std::to_string(f.mUpgrate));
+    SetText(textName, f.nFirecracker);
+    SetText(textPriceSell, "Sell " + std::to_string(f.pSell));
+    SetText(textUpgrade, "Up Level " + std::to_string(f.mUpgrade));
     SetText(textHellFire, f.textHellfire + " " + std::to_string(f.pHellFire) + "%");
     ShowUpgradeAndIntervals(f, level);
     ShowHellfire(f);
@@ -93,13 +93,13 @@ void MenuButtonParameter::ShowLevelBadges(int level) const {
 }
 
 const std::vector<float>* MenuButtonParameter::IntervalsFor(const std::string& name) const {
-    if (name == nameFireCracker.nameFireNormal) return &timeDelayTurnGunEachLevelNormal;
-    if (name == nameFireCracker.nameFireRocket) return &timeDelayTurnGunEachLevelRocket;
+    if (name == nameFirecracker.nameFireNormal) return &timeDelayTurnGunEachLevelNormal;
+    if (name == nameFirecracker.nameFireRocket) return &timeDelayTurnGunEachLevelRocket;
     return nullptr;
 }
 
-void MenuButtonParameter::ShowUpgradeAndIntervals(const FireCrackerMenuFigures& f, int level) const {
-    const std::vector<float>* table = IntervalsFor(f.nFireCracker);
+void MenuButtonParameter::ShowUpgradeAndIntervals(const FirecrackerMenuFigures& f, int level) const {
+    const std::vector<float>* table = IntervalsFor(f.nFirecracker);
     const auto interval = [table](int i) {
         const float* v = table ? Entry(*table, i) : nullptr;
         return v ? *v : kBeamInterval;
@@ -108,16 +108,16 @@ void MenuButtonParameter::ShowUpgradeAndIntervals(const FireCrackerMenuFigures& 
     float up = kBeamInterval;
     if (level == kTopLevel) {
         SetText(textUpgrade, "Level Max");
-        PateColorTextNormal(textUpgrade);
+        PaintColorTextNormal(textUpgrade);
         now = up = interval(level);
     } else {
-        const int money = GameController::instan ? GameController::instan->GetMoney() : 0;
-        const bool canUpgrade = money >= f.mUpgrate && !f.isUpgrate && !f.isHellFire;
+        const int money = GameController::instance ? GameController::instance->GetMoney() : 0;
+        const bool canUpgrade = money >= f.mUpgrade && !f.isUpgrade && !f.isHellFire;
         for (const Handle<TextRenderer>* label : {&textUpgrade, &textDamageUpNumber, &textSpeedFireNumberUp})
-            Paint(*label, canUpgrade ? colorTextChose : colorText);
-        if (money >= f.mUpgrate && f.isUpgrate) {
-            PateColorTextNormal(textDamageNumber);
-            PateColorTextNormal(textSpeedFireNumber);
+            Paint(*label, canUpgrade ? colorTextChoose : colorText);
+        if (money >= f.mUpgrade && f.isUpgrade) {
+            PaintColorTextNormal(textDamageNumber);
+            PaintColorTextNormal(textSpeedFireNumber);
         } else if (canUpgrade) {
             Paint(textDamageNumber, color_TextDamageNormal);
             Paint(textSpeedFireNumber, color_TextDamageNormal);
@@ -129,21 +129,21 @@ void MenuButtonParameter::ShowUpgradeAndIntervals(const FireCrackerMenuFigures& 
     SetText(textSpeedFireNumberUp, MenuNumberText(up) + "s");
 }
 
-void MenuButtonParameter::ShowHellfire(const FireCrackerMenuFigures& f) {
-    const bool multiplies = f.multilDamageHellfire != 1;
+void MenuButtonParameter::ShowHellfire(const FirecrackerMenuFigures& f) {
+    const bool multiplies = f.multiplierDamageHellfire != 1;
     GameObject* bar = obj_ScaleHellfire.Get();
     if (multiplies && f.isHellFire) {
-        Paint(textMultilDamageHellfire, color_TextMuiltilDamage);
-        Paint(textDamageNumber, color_TextMuiltilDamage);
+        Paint(textMultiplierDamageHellfire, color_TextMultiplierDamage);
+        Paint(textDamageNumber, color_TextMultiplierDamage);
         if (!isCheckClickHellfire) {
-            if (UiGame::instan && textDamage)
-                UiGame::instan->SpringyObj(textDamage->gameObject(), kDamageBounce, kDamageBounceStep);
+            if (UiGame::instance && textDamage)
+                UiGame::instance->SpringyObj(textDamage->gameObject(), kDamageBounce, kDamageBounceStep);
             isCheckClickHellfire = true;
         }
         if (bar) {
             bar->SetActive(true);
             const float left =
-                f.timeHoldHellfire > 0 ? Clamp01(1 - f.hellfirePecent / f.timeHoldHellfire) : 0;
+                f.timeHoldHellfire > 0 ? Clamp01(1 - f.hellfirePercent / f.timeHoldHellfire) : 0;
             Vec3 scale = bar->localScale();
             scale.x = left * scaleObjScaleHellfire;
             bar->SetLocalScale(scale);
@@ -151,57 +151,58 @@ void MenuButtonParameter::ShowHellfire(const FireCrackerMenuFigures& f) {
     } else {
         if (bar) bar->SetActive(false);
         isCheckClickHellfire = false;
-        PateColorTextNormal(textMultilDamageHellfire);
-        if (!f.isUpgrate) {
+        PaintColorTextNormal(textMultiplierDamageHellfire);
+        if (!f.isUpgrade) {
             Paint(textDamageNumber, color_TextDamageNormal);
             Paint(textSpeedFireNumber, color_TextDamageNormal);
         }
     }
-    SetText(textMultilDamageHellfire, multiplies ? "Damage * " + MenuNumberText(f.multilDamageHellfire) : "");
+    SetText(textMultiplierDamageHellfire,
+            multiplies ? "Damage * " + MenuNumberText(f.multiplierDamageHellfire) : "");
 }
 
-void MenuButtonParameter::ShowDamage(const FireCrackerMenuFigures& f) const {
+void MenuButtonParameter::ShowDamage(const FirecrackerMenuFigures& f) const {
     SetText(textDamageNumber, MenuNumberText(RoundHalfEven(static_cast<double>(f.damage), 2)));
     SetText(textDamageUpNumber, MenuNumberText(f.damageUp));
 }
 
-void MenuButtonParameter::ShowHellfireButton(const FireCrackerMenuFigures& f) const {
+void MenuButtonParameter::ShowHellfireButton(const FirecrackerMenuFigures& f) const {
     const bool ready = f.pHellFire >= 100 && !f.isHellFire;
     if (GameObject* pic = obj_picHellfireItem6.Get()) pic->SetActive(ready);
-    Paint(textHellFire, ready ? colorTextChose : colorText);
+    Paint(textHellFire, ready ? colorTextChoose : colorText);
 }
 
 void MenuButtonParameter::ShowTarget(const std::string& nTarget) const {
     ResetColorTextTarget();
     if (nTarget == "TargetNearest")
-        PateColorTextCanChose(textTargetNearest);
+        PaintColorTextCanChoose(textTargetNearest);
     else if (nTarget == "TargetWeak")
-        PateColorTextCanChose(textTargetWeak);
+        PaintColorTextCanChoose(textTargetWeak);
     else if (nTarget == "TargetStrong")
-        PateColorTextCanChose(textTargetStrongest);
+        PaintColorTextCanChoose(textTargetStrongest);
 }
 
-void MenuButtonParameter::PateColorTextNormal(const Handle<TextRenderer>& text) const {
+void MenuButtonParameter::PaintColorTextNormal(const Handle<TextRenderer>& text) const {
     Paint(text, colorText);
 }
 
-void MenuButtonParameter::PateColorTextCanChose(const Handle<TextRenderer>& text) const {
-    Paint(text, colorTextChose);
+void MenuButtonParameter::PaintColorTextCanChoose(const Handle<TextRenderer>& text) const {
+    Paint(text, colorTextChoose);
 }
 
 void MenuButtonParameter::ResetColorTextTarget() const {
-    PateColorTextNormal(textTargetNearest);
-    PateColorTextNormal(textTargetStrongest);
-    PateColorTextNormal(textTargetWeak);
+    PaintColorTextNormal(textTargetNearest);
+    PaintColorTextNormal(textTargetStrongest);
+    PaintColorTextNormal(textTargetWeak);
 }
 
 void MenuButtonParameter::SetOnOffObjNote() const {
     const int kind = GameData::indexChooseFC;
-    OnOffObjNoteUpgrate(SaveItem::GetCoin() >= SetInformation::GetPriceUpLevelFC(kind) &&
+    OnOffObjNoteUpgrade(SaveItem::GetCoin() >= SetInformation::GetPriceUpLevelFC(kind) &&
                         GameData::GetLevelIndex(kind) < GameData::kMaxLevelFC);
 }
 
-void MenuButtonParameter::OnOffObjNoteUpgrate(bool isOn) const {
+void MenuButtonParameter::OnOffObjNoteUpgrade(bool isOn) const {
     for (const Handle<GameObject>* note : {&objNoteUpdate, &objNoteUpdateOnBoardUp})
         if (GameObject* o = note->Get()) o->SetActive(isOn);
 }

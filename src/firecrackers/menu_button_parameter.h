@@ -26,19 +26,19 @@
 namespace tf {
 
 // What a firecracker hands the menu at each refresh.
-struct FireCrackerMenuFigures {
-    std::string nFireCracker;  // display name; "MINIGUN" and "ROCKET" pick an interval table
+struct FirecrackerMenuFigures {
+    std::string nFirecracker;  // display name; "MINIGUN" and "ROCKET" pick an interval table
     std::string nTarget;       // "TargetNearest", "TargetWeak" or "TargetStrong"
     int pSell = 0;             // refund
-    int mUpgrate = 0;          // cost of the next upgrade
-    bool isUpgrate = false;    // an upgrade is running
+    int mUpgrade = 0;          // cost of the next upgrade
+    bool isUpgrade = false;    // an upgrade is running
     int pHellFire = 0;         // hellfire charge in percent
     bool isHellFire = false;   // the hellfire burns
     int level = 0;             // upgrade level 0..4
     float damage = 0;          // damage now
     float damageUp = 0;        // damage after the next upgrade (at level 4: the same)
-    float multilDamageHellfire = 2;
-    float hellfirePecent = 0;                // hellfire time used, in half-steps
+    float multiplierDamageHellfire = 2;
+    float hellfirePercent = 0;               // hellfire time used, in half-steps
     float timeHoldHellfire = 10;             // hellfire duration in half-steps: the bar's full length
     std::string textHellfire = "Hell Fire";  // caption of the hellfire button
 };
@@ -48,7 +48,7 @@ class MenuButtonParameter : public ComponentT<MenuButtonParameter, Behaviour> {
     using Sprite = std::shared_ptr<const Picture>;
 
     // The single menu: the first one created while it is empty.
-    static inline Handle<MenuButtonParameter> instan;
+    static inline Handle<MenuButtonParameter> instance;
 
     // --- Scene-set values, in their designer order.
     Handle<GameObject> objNoteUpdate, objNoteUpdateOnBoardUp;  // upgrade-available markers
@@ -57,14 +57,14 @@ class MenuButtonParameter : public ComponentT<MenuButtonParameter, Behaviour> {
     float speedMoveMenuButton = 10;                            // slide speed; divided by 100 for use
     Handle<GameObject> menuButton;                             // the panel that slides
     Handle<TextRenderer> textDamage, textDamageNumber, textSpeedFireNumber, textDamageUp, textDamageUpNumber,
-        textSpeedFireNumberUp, textMultilDamageHellfire, textName, textPriseSell, textUpgrade, textHellFire,
-        textTargetNearest, textTargetStrongest, textTargetWeak;
-    Color colorTextChose = Color::White();          // a label that can be chosen or is chosen
-    Color colorText = Color::Hex(0x808080);         // a greyed label
-    Color color_TextMuiltilDamage = Color::Red();   // damage figures while the hellfire burns
-    Color color_TextDamageNormal = Color::White();  // damage and interval figures otherwise
-    Handle<GameObject> obj_picHellfireItem6;        // shown when the hellfire can be fired
-    NameFireCracker nameFireCracker;
+        textSpeedFireNumberUp, textMultiplierDamageHellfire, textName, textPriceSell, textUpgrade,
+        textHellFire, textTargetNearest, textTargetStrongest, textTargetWeak;
+    Color colorTextChoose = Color::White();           // a label that can be chosen or is chosen
+    Color colorText = Color::Hex(0x808080);           // a greyed label
+    Color color_TextMultiplierDamage = Color::Red();  // damage figures while the hellfire burns
+    Color color_TextDamageNormal = Color::White();    // damage and interval figures otherwise
+    Handle<GameObject> obj_picHellfireItem6;          // shown when the hellfire can be fired
+    NameFirecracker nameFirecracker;
     Handle<GameObject> obj_Level;  // its sprite shows the upgrade level
     // Firing interval per level shown for the minigun and the rocket (see TakeIntervals).
     std::vector<float> timeDelayTurnGunEachLevelNormal, timeDelayTurnGunEachLevelRocket;
@@ -82,31 +82,31 @@ class MenuButtonParameter : public ComponentT<MenuButtonParameter, Behaviour> {
     void Awake() override;
 
     // The interval tables from the firecracker data: the minigun's and the rocket's burst pauses.
-    void TakeIntervals(const FireCrackerTables& tables);
+    void TakeIntervals(const FirecrackerTables& tables);
 
     // --- What a firecracker calls: fill and show (also every refresh), and hide.
-    void ParameterFireCracker(const FireCrackerMenuFigures& figures);
+    void ParameterFirecracker(const FirecrackerMenuFigures& figures);
     void OnOffMenuButton(bool on);
     // True while the panel is farther than `epsilon` from where it rests when shown: the
     // firecracker then ignores the sell, upgrade and hellfire buttons.
     bool IsMenuMoving(float epsilon = 0.01f) const;
 
     // --- Label colours.
-    void PateColorTextNormal(const Handle<TextRenderer>& text) const;
-    void PateColorTextCanChose(const Handle<TextRenderer>& text) const;
+    void PaintColorTextNormal(const Handle<TextRenderer>& text) const;
+    void PaintColorTextCanChoose(const Handle<TextRenderer>& text) const;
     void ResetColorTextTarget() const;
 
     // Both upgrade markers shown while the kind chosen on the information board can be upgraded
     // with the Gcoin at hand.
     void SetOnOffObjNote() const;
-    void OnOffObjNoteUpgrate(bool isOn) const;
+    void OnOffObjNoteUpgrade(bool isOn) const;
 
   private:
     void ShowLevelBadges(int level) const;
-    void ShowUpgradeAndIntervals(const FireCrackerMenuFigures& f, int level) const;
-    void ShowHellfire(const FireCrackerMenuFigures& f);
-    void ShowDamage(const FireCrackerMenuFigures& f) const;
-    void ShowHellfireButton(const FireCrackerMenuFigures& f) const;
+    void ShowUpgradeAndIntervals(const FirecrackerMenuFigures& f, int level) const;
+    void ShowHellfire(const FirecrackerMenuFigures& f);
+    void ShowDamage(const FirecrackerMenuFigures& f) const;
+    void ShowHellfireButton(const FirecrackerMenuFigures& f) const;
     void ShowTarget(const std::string& nTarget) const;
     const std::vector<float>* IntervalsFor(const std::string& name) const;
     // Says once, at creation, which scene-set values cannot be used as they are.

@@ -16,12 +16,12 @@ constexpr float kTestRadius = 1;
 
 int PosPutFirecrackerIndex(const GameController& level) {
     Physics* physics = Physics::Current();
-    const int layer = level.gameObject()->world()->layers().NameToLayer(kFireCreackerLayerName);
+    const int layer = level.gameObject()->world()->layers().NameToLayer(kFirecrackerLayerName);
     int found = -1;
     for (size_t i = 0; i < level.lis_PosTutorialPut.size() && found < 0; ++i) {
         log::Info("LayerMask: " + std::to_string(layer));
         const bool taken = physics && physics->OverlapCircle(level.lis_PosTutorialPut[i].xy(), kTestRadius,
-                                                             level.layerFireCracker);
+                                                             level.layerFirecracker);
         if (!taken) found = static_cast<int>(i) + 1;
     }
     log::Info("CheckPos1: " + std::to_string(found));

@@ -8,7 +8,7 @@ namespace tf {
 class GameController;
 
 // 1-based number of the first free position of `level.lis_PosTutorialPut` (tested on
-// `level.layerFireCracker`), or -1 when every one is taken or there is none.
+// `level.layerFirecracker`), or -1 when every one is taken or there is none.
 int PosPutFirecrackerIndex(const GameController& level);
 
 }  // namespace tf

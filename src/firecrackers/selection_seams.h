@@ -19,9 +19,9 @@ struct SelectionSeams {
     Query isShopOn;                  // ShopController.isShopOn
     Query isBoardShown;              // the information board is shown
     // The firecracker carries the hellfire cannon item's behaviour (Item6).
-    std::function<bool(const GameObject& fireCracker)> carriesItem6;
-    // UpgreadeTutorial(typeTutorial) on map 1: "Updated", "Hellfired", "Chosetargeted".
-    std::function<void(const std::string& typeTutorial)> upgreadeTutorial;
+    std::function<bool(const GameObject& firecracker)> carriesItem6;
+    // UpgradeTutorial(typeTutorial) on map 1: "Updated", "Hellfired", "Chosetargeted".
+    std::function<void(const std::string& typeTutorial)> upgradeTutorial;
 
     // The seams of the current Play scene.
     static SelectionSeams& Current() {

@@ -2,7 +2,7 @@
 
 #include "level/game_data.h"
 #include "level/information_enemy.h"
-#include "level/name_enemy_fire_cracker.h"
+#include "level/name_enemy_firecracker.h"
 
 namespace tf {
 
@@ -10,67 +10,67 @@ void SetInformation::Awake() {
     InformationEnemy::StoreAllKinds();
 }
 
-InformationFireCracker SetInformation::InforFC1() {
-    return {NameEnemyFireCracker::name_FireCracker1,
+InformationFirecracker SetInformation::InformationFC1() {
+    return {NameEnemyFirecracker::name_Firecracker1,
             {186, 200, 220, 230, 240},
             {1200, 2400, 3600, 5000, 7000},
             {100, 90, 80, 65, 50}};
 }
 
-InformationFireCracker SetInformation::InforFC2() {
-    return {NameEnemyFireCracker::name_FireCracker2,
+InformationFirecracker SetInformation::InformationFC2() {
+    return {NameEnemyFirecracker::name_Firecracker2,
             {140, 145, 150, 155, 160},
             {80, 90, 120, 150, 180},
             {5, 5, 5, 5, 5}};
 }
 
-InformationFireCracker SetInformation::InforFC3() {
-    return {NameEnemyFireCracker::name_FireCracker3,
+InformationFirecracker SetInformation::InformationFC3() {
+    return {NameEnemyFirecracker::name_Firecracker3,
             {240, 250, 260, 270, 280},
             {1000, 1800, 3000, 5000, 8000},
             {5, 5, 5, 5, 5}};
 }
 
-InformationFireCracker SetInformation::InforFC4() {
-    return {NameEnemyFireCracker::name_FireCracker4,
+InformationFirecracker SetInformation::InformationFC4() {
+    return {NameEnemyFirecracker::name_Firecracker4,
             {260, 280, 330, 360, 380},
             {10000, 18000, 36000, 68000, 128000},
             {168, 186, 199, 210, 220}};
 }
 
-InformationFireCracker SetInformation::InforFC5() {
-    return {NameEnemyFireCracker::name_FireCracker5,
+InformationFirecracker SetInformation::InformationFC5() {
+    return {NameEnemyFirecracker::name_Firecracker5,
             {140, 145, 145, 150, 150},
             {3000, 6000, 12000, 24000, 30000},
             {5, 5, 5, 5, 5}};
 }
 
-InformationFireCracker SetInformation::InforFC6() {
-    return {NameEnemyFireCracker::name_FireCracker6,
+InformationFirecracker SetInformation::InformationFC6() {
+    return {NameEnemyFirecracker::name_Firecracker6,
             {220, 240, 260, 280, 286},
             {1800, 3600, 7200, 14400, 28800},
             {5, 5, 5, 5, 5}};
 }
 
-InformationFireCracker SetInformation::getInforFC(int index) {
+InformationFirecracker SetInformation::getInformationFC(int index) {
     switch (index) {
         case 2:
-            return InforFC2();
+            return InformationFC2();
         case 3:
-            return InforFC3();
+            return InformationFC3();
         case 4:
-            return InforFC4();
+            return InformationFC4();
         case 5:
-            return InforFC5();
+            return InformationFC5();
         case 6:
-            return InforFC6();
+            return InformationFC6();
         default:
-            return InforFC1();
+            return InformationFC1();
     }
 }
 
 SetPriceUpLevelFC SetInformation::SetUpFC() {
-    return {NameEnemyFireCracker::priceUpFC,
+    return {NameEnemyFirecracker::priceUpFC,
             {1000, 2000, 3000, 5000, 8000, 12000},
             {3000, 5000, 8000, 8000, 8000, 8000},
             {4000, 6000, 9000, 12000, 20000, 30000},

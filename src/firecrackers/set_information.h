@@ -15,14 +15,14 @@ class SetInformation : public ComponentT<SetInformation, Behaviour> {
   public:
     void Awake() override;
 
-    static InformationFireCracker InforFC1();  // minigun
-    static InformationFireCracker InforFC2();  // slow
-    static InformationFireCracker InforFC3();  // laser
-    static InformationFireCracker InforFC4();  // rocket
-    static InformationFireCracker InforFC5();  // burn fire
-    static InformationFireCracker InforFC6();  // lightning
+    static InformationFirecracker InformationFC1();  // minigun
+    static InformationFirecracker InformationFC2();  // slow
+    static InformationFirecracker InformationFC3();  // laser
+    static InformationFirecracker InformationFC4();  // rocket
+    static InformationFirecracker InformationFC5();  // burn fire
+    static InformationFirecracker InformationFC6();  // lightning
     // The table of kind 2..6; every other number gives the minigun's.
-    static InformationFireCracker getInforFC(int index);
+    static InformationFirecracker getInformationFC(int index);
     static SetPriceUpLevelFC SetUpFC();
 
     // Gcoin price of kind indexFC's next permanent upgrade, from its current permanent level;

@@ -20,12 +20,12 @@ LocalDateTime Now() {
     return RealClock::Current().Now();
 }
 
-bool OnSameDate(const TimeMobie& a, const LocalDateTime& b) {
+bool OnSameDate(const StoredDateTime& a, const LocalDateTime& b) {
     return a.year == b.year && a.month == b.month && a.date == b.date;
 }
 
 // A record that holds something but no date: a store edited or damaged by hand.
-void ReportUnreadableRecord(const TimeMobie& record) {
+void ReportUnreadableRecord(const StoredDateTime& record) {
     const bool empty = record.year == 0 && record.month == 0 && record.date == 0 && record.hour == 0 &&
                        record.minute == 0 && record.second == 0;
     if (empty || IsValidDate(record.dateTime())) return;
@@ -36,16 +36,16 @@ void ReportUnreadableRecord(const TimeMobie& record) {
 }  // namespace
 
 void Gift::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
     const LocalDateTime now = Now();
     log::Info("Gift: the time is " + FormatDateTime(now));
-    ReportUnreadableRecord(TimeMobie(str_idTimeTarget));
-    ReportUnreadableRecord(TimeMobie(str_idTimeSetEvent));
+    ReportUnreadableRecord(StoredDateTime(str_idTimeTarget));
+    ReportUnreadableRecord(StoredDateTime(str_idTimeSetEvent));
     if (GameState::GetMapMax() != 1) {
         SetDoubleXGcoin();
         return;
     }
-    if (!ClockGuardTripped()) TimeMobie::Store(str_idTimeSetEvent, now);
+    if (!ClockGuardTripped()) StoredDateTime::Store(str_idTimeSetEvent, now);
     gameObject()->SetActive(false);
 }
 
@@ -59,7 +59,7 @@ void Gift::OnApplicationPause(bool paused) {
         log::Warning("Gift: the clock reads earlier than the last departure; no reminders are scheduled");
         return;
     }
-    TimeMobie::Store(str_idTimeSetEvent, Now());
+    StoredDateTime::Store(str_idTimeSetEvent, Now());
     ScheduleReminders();
 }
 
@@ -85,7 +85,7 @@ void Gift::SetXGcoin(int x) {
 
 // Elapsed time on the calendar, so an absence across a month or year end counts like any other.
 void Gift::SetDoubleXGcoin() {
-    const LocalDateTime left = TimeMobie(str_idTimeSetEvent).dateTime();
+    const LocalDateTime left = StoredDateTime(str_idTimeSetEvent).dateTime();
     if (!IsValidDate(left)) return;
     const int64_t away = CivilSeconds(Now()) - CivilSeconds(left);
     if (away >= dayEven * kSecondsPerDay) {
@@ -96,12 +96,12 @@ void Gift::SetDoubleXGcoin() {
 }
 
 bool Gift::ClockGuardTripped() const {
-    const LocalDateTime left = TimeMobie(str_idTimeSetEvent).dateTime();
+    const LocalDateTime left = StoredDateTime(str_idTimeSetEvent).dateTime();
     return IsValidDate(left) && CivilSeconds(Now()) < CivilSeconds(left) - kClockSlackSeconds;
 }
 
 void Gift::ApplyClampToReadyTime() {
-    const TimeMobie ready(str_idTimeTarget);
+    const StoredDateTime ready(str_idTimeTarget);
     if (!IsValidDate(ready.dateTime())) return;
     const LocalDateTime now = Now();
     if (CivilSeconds(ready.dateTime()) - CivilSeconds(now) <= hourTarget * kSecondsPerHour) return;
@@ -111,10 +111,10 @@ void Gift::ApplyClampToReadyTime() {
     NextTimeTarget(kFullWait);
 }
 
-TimeMobie Gift::GetTimeRemain() {
+StoredDateTime Gift::GetTimeRemain() {
     ApplyClampToReadyTime();
     const LocalDateTime now = Now();
-    const TimeMobie ready(str_idTimeTarget);
+    const StoredDateTime ready(str_idTimeTarget);
     int hours = 0, minutes = 0, seconds = 0;
     if (OnSameDate(ready, now) && ready.hour >= now.hour) {
         const int s = (ready.hour * 3600 + ready.minute * 60 + ready.second) -
@@ -123,7 +123,7 @@ TimeMobie Gift::GetTimeRemain() {
         minutes = s % 3600 / 60;
         seconds = s % 3600 % 60;
     }
-    return TimeMobie(str_idTimeRemain, now.year, now.month, now.date, hours, minutes, seconds);
+    return StoredDateTime(str_idTimeRemain, now.year, now.month, now.date, hours, minutes, seconds);
 }
 
 void Gift::NextTimeTarget(int h) {
@@ -137,11 +137,11 @@ void Gift::NextTimeTarget(int h) {
         ready.minute = 59;
         ready.second = 59;
     }
-    TimeMobie::Store(str_idTimeTarget, ready);
+    StoredDateTime::Store(str_idTimeTarget, ready);
 }
 
-void Gift::DegreaseTimeWait() {
-    const int h = GetTimeRemain().hour - hourDegreaseVideo;
+void Gift::DecreaseTimeWait() {
+    const int h = GetTimeRemain().hour - hourDecreaseVideo;
     if (h >= 0 && h <= hourTarget - 1) NextTimeTarget(h);
 }
 
@@ -158,7 +158,7 @@ int Gift::StartGiftPlay() {
     return map;
 }
 
-std::string Gift::CountdownText(const TimeMobie& remain) {
+std::string Gift::CountdownText(const StoredDateTime& remain) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", remain.hour, remain.minute, remain.second);
     return buf;
@@ -184,7 +184,7 @@ void Gift::DisplayTexTimeRemain() {
         if (text) text->text.clear();
         return;
     }
-    const TimeMobie remain = GetTimeRemain();
+    const StoredDateTime remain = GetTimeRemain();
     if (!IsWaiting(remain)) {
         // Set in full every time: a button left pressable by the video offer must still lose
         // its countdown and gain its badge when the wait ends.
@@ -194,7 +194,7 @@ void Gift::DisplayTexTimeRemain() {
     }
     if (text) text->text = CountdownText(remain);
     const bool videoReady = seams.isGiftVideoReady && seams.isGiftVideoReady();
-    if (videoReady && remain.hour > hourDegreaseVideo)
+    if (videoReady && remain.hour > hourDecreaseVideo)
         ShowButton(true, Color::White());
     else
         ShowButton(false, colorWait);

@@ -7,14 +7,14 @@
 // state, `objNote` is the badge and `tex_Time` the countdown. BuildGiftButton (gift_button.h)
 // makes a complete one.
 //
-// How the Menu scene uses it, all through Gift::instan (empty until the Menu's Gift wakes):
+// How the Menu scene uses it, all through Gift::instance (empty until the Menu's Gift wakes):
 //   every frame while GameState::GetMapMax() != 1   DisplayTexTimeRemain()
 //   press on "btnGift"                               SetXGcoin(5), then pick the panel text:
 //                                                    IsWaiting(GetTimeRemain()) -> "shorten the
 //                                                    wait" text; else GameData::xGcoin == 5 ->
 //                                                    gift text; else the double-gift text
 //   "btnGiftYes" on a gift text                      StartGiftPlay() -> the map to ChooseMap
-//   the gift video's reward                          DegreaseTimeWait()
+//   the gift video's reward                          DecreaseTimeWait()
 //
 // Real time comes only from RealClock::Current(); reminders go through Notifier::Current().
 //
@@ -34,7 +34,7 @@
 #include <functional>
 #include <string>
 
-#include "gift/time_mobie.h"
+#include "gift/stored_date_time.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
@@ -52,7 +52,7 @@ struct GiftSeams {
 
 class Gift : public ComponentT<Gift, Behaviour> {
   public:
-    static inline Handle<Gift> instan;
+    static inline Handle<Gift> instance;
     // NextTimeTarget(kFullWait) starts a wait of hourTarget hours.
     static constexpr int kFullWait = -9999;
     static constexpr int64_t kClockSlackSeconds = 3600;
@@ -66,7 +66,7 @@ class Gift : public ComponentT<Gift, Behaviour> {
     static constexpr Color kReminderTint{0, 0.6f, 1, 1};
 
     int hourTarget = 8;         // hours between a taken gift and the next
-    int hourDegreaseVideo = 2;  // hours one video takes off the wait
+    int hourDecreaseVideo = 2;  // hours one video takes off the wait
     Handle<GameObject> objNote;
     Handle<TextRenderer> tex_Time;
     Color colorWait = Color(0.55f, 0.57f, 0.62f, 1);
@@ -90,13 +90,13 @@ class Gift : public ComponentT<Gift, Behaviour> {
     void DisplayTexTimeRemain();
     // The wait left; hours, minutes and seconds all 0 or below mean ready. Also stored as the
     // remaining-time record.
-    TimeMobie GetTimeRemain();
+    StoredDateTime GetTimeRemain();
     // Starts a new wait of h hours from now, ending at the latest today 23:59:59 (an hour of 24
     // is kept as such); kFullWait stands for hourTarget.
     void NextTimeTarget(int h);
-    // The video reward: the wait becomes exactly (hours left - hourDegreaseVideo) hours from now,
+    // The video reward: the wait becomes exactly (hours left - hourDecreaseVideo) hours from now,
     // when that is 0..7; otherwise nothing changes.
-    void DegreaseTimeWait();
+    void DecreaseTimeWait();
     // The double-Gcoin event check: starts the event when the stored absence start lies at least
     // dayEven days (48 hours) before now.
     void SetDoubleXGcoin();
@@ -108,11 +108,11 @@ class Gift : public ComponentT<Gift, Behaviour> {
     // Whether the clock guard has tripped (the button is then hidden).
     bool ClockGuardTripped() const;
 
-    static bool IsWaiting(const TimeMobie& remain) {
+    static bool IsWaiting(const StoredDateTime& remain) {
         return remain.hour > 0 || remain.minute > 0 || remain.second > 0;
     }
     // "07:05:09": two digits each, hours of 100 and more as they are.
-    static std::string CountdownText(const TimeMobie& remain);
+    static std::string CountdownText(const StoredDateTime& remain);
 
   private:
     void ApplyClampToReadyTime();

@@ -16,7 +16,7 @@ GiftDesign Parse(const nlohmann::json& root) {
     FieldReader fields(root, "");
     d.hourTarget = IntField(fields, "hourTarget", d.hourTarget, 1, kHoursPerDay);
     // A video never takes off a whole wait, which would make the gift ready at once.
-    d.hourDegreaseVideo = IntField(fields, "hourDegreaseVideo", d.hourDegreaseVideo, 0, d.hourTarget - 1);
+    d.hourDecreaseVideo = IntField(fields, "hourDecreaseVideo", d.hourDecreaseVideo, 0, d.hourTarget - 1);
     d.dayEven = IntField(fields, "dayEven", d.dayEven, 1, 365);
     d.xGcoinEven = IntField(fields, "xGcoinEven", d.xGcoinEven, 1, 100);
     if (const nlohmann::json* c = fields.Find("colorWait"))
@@ -29,7 +29,7 @@ GiftDesign Parse(const nlohmann::json& root) {
 
 void GiftDesign::ApplyTo(Gift& gift) const {
     gift.hourTarget = hourTarget;
-    gift.hourDegreaseVideo = hourDegreaseVideo;
+    gift.hourDecreaseVideo = hourDecreaseVideo;
     gift.dayEven = dayEven;
     gift.xGcoinEven = xGcoinEven;
     gift.colorWait = colorWait;

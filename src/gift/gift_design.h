@@ -1,6 +1,6 @@
 // The timed gift's designer values, read from data/gift.json:
 //
-//   {"hourTarget": 8, "hourDegreaseVideo": 2, "dayEven": 2, "xGcoinEven": 2,
+//   {"hourTarget": 8, "hourDecreaseVideo": 2, "dayEven": 2, "xGcoinEven": 2,
 //    "colorWait": {"r": 0.55, "g": 0.57, "b": 0.62, "a": 1}}
 //
 // Every key may be left out (its default below stays); an unknown key is an error.
@@ -16,7 +16,7 @@ class Gift;
 
 struct GiftDesign {
     int hourTarget = 8;         // hours between a taken gift and the next
-    int hourDegreaseVideo = 2;  // hours one video takes off the wait
+    int hourDecreaseVideo = 2;  // hours one video takes off the wait
     int dayEven = 2;            // days away that double the next gift
     int xGcoinEven = 2;         // and by how much
     Color colorWait{0.55f, 0.57f, 0.62f, 1};

@@ -7,7 +7,7 @@
 namespace tf {
 
 void NotificationRuntime::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     if (GameObject* o = gameObject(); o && o->world()) o->world()->DontDestroyOnLoad(o);
 }
 
@@ -33,7 +33,7 @@ void NotificationRuntime::ScheduleReminders() {
 }
 
 NotificationRuntime& CreateNotificationRuntime(World& world) {
-    if (NotificationRuntime* existing = NotificationRuntime::instan.Get()) return *existing;
+    if (NotificationRuntime* existing = NotificationRuntime::instance.Get()) return *existing;
     GameObject* holder = world.CreateObject("NotificationRuntime");
     return *holder->AddComponent<NotificationRuntime>();
 }

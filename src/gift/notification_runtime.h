@@ -11,7 +11,7 @@ namespace tf {
 
 class NotificationRuntime : public ComponentT<NotificationRuntime, Behaviour> {
   public:
-    static inline Handle<NotificationRuntime> instan;
+    static inline Handle<NotificationRuntime> instance;
     static constexpr int kReminderDays = 5;
     static constexpr int kReminderHour = 20;
     static constexpr const char* kReminderGroup = "friends";

@@ -18,7 +18,7 @@
 namespace tf {
 
 void ButtonGame::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
     isBuyOnce = false;
     gameObject()->world()->time().SetTimeScale(1);
     SetShown(objWatchVideoWhenReplay, GameData::xGcoin != 1);
@@ -41,7 +41,7 @@ void ButtonGame::Awake() {
 }
 
 void ButtonGame::Start() {
-    const GameController* gc = GameController::instan.Get();
+    const GameController* gc = GameController::instance.Get();
     const Color unavailable = (gc ? gc->colorButtonFireNotMoney : Color::White()).WithAlpha(1);
     for (const Handle<SpriteRenderer>& picture : {textureButtonBomb, textureButtonFly})
         if (SpriteRenderer* p = picture.Get()) p->color = unavailable;
@@ -65,7 +65,7 @@ void ButtonGame::PauseGame(const std::string& pauseType) {
     switch (pause_.PauseGame(pauseType, gameObject()->world()->time())) {
         case PauseOwner::Change::paused:
             SetShown(obj_BtnScreenShot, true);
-            if (SoundManager* s = SoundManager::instan.Get()) s->StopAllSoundLoop();
+            if (SoundManager* s = SoundManager::instance.Get()) s->StopAllSoundLoop();
             break;
         case PauseOwner::Change::resumed:
             SetShown(obj_BtnScreenShot, false);
@@ -88,7 +88,7 @@ bool ButtonGame::LevelDecided() const {
 }
 
 bool ButtonGame::TutorialHandOn() const {
-    const GameController* gc = GameController::instan.Get();
+    const GameController* gc = GameController::instance.Get();
     return gc && !gc->isOffHand;
 }
 
@@ -97,7 +97,7 @@ int ButtonGame::StoredMap() const {
 }
 
 void ButtonGame::PlaySound(const Clip& clip) const {
-    if (SoundManager* s = SoundManager::instan.Get(); s && clip) s->PlaySingle(clip);
+    if (SoundManager* s = SoundManager::instance.Get(); s && clip) s->PlaySingle(clip);
 }
 
 void ButtonGame::SetPicture(const Handle<GameObject>& button,
@@ -116,7 +116,7 @@ void ButtonGame::ButtonPause() {
 }
 
 void ButtonGame::ButtonFaster() {
-    const auto* waves = EnemyMoveController::instan.Get();
+    const auto* waves = EnemyMoveController::instance.Get();
     if (ShopOpen() || LevelDecided() || !isPause || !waves || !waves->isTestTimeScale) return;
     PlaySound(clipButton);
     GameTime& time = gameObject()->world()->time();
@@ -132,9 +132,9 @@ void ButtonGame::ButtonWave() {
     isClickWave = true;
     PlaySound(clipNextWave);
     if (ClickWaveCount == 0) {
-        RunSeam(seams.callFireCreackerFly);
-        if (EnemyMoveController* waves = EnemyMoveController::instan.Get()) waves->CallWave(0);
-    } else if (GameController* gc = GameController::instan.Get()) {
+        RunSeam(seams.callFirecrackerFly);
+        if (EnemyMoveController* waves = EnemyMoveController::instance.Get()) waves->CallWave(0);
+    } else if (GameController* gc = GameController::instance.Get()) {
         gc->CallNextWave();
     }
     ++ClickWaveCount;
@@ -144,7 +144,7 @@ void ButtonGame::ButtonWave() {
 void ButtonGame::CallFly() {
     if (ClickWaveCount != 0) return;
     ClickWaveCount = 1;
-    RunSeam(seams.callFireCreackerFly);
+    RunSeam(seams.callFirecrackerFly);
 }
 
 void ButtonGame::ButtonSetting() {
@@ -188,13 +188,13 @@ void ButtonGame::SetTimeScaleWhenPutObj(bool isCheckPutFinish) {
 // --- Scenes, placers and panels.
 
 void ButtonGame::LoadSceneMenu(const std::string& nameScene) {
-    const GameObject* curtain = wellcomClose.Get();
+    const GameObject* curtain = welcomeClose.Get();
     if (sceneLoadRequested_ || (curtain && curtain->activeSelf())) {
         gameObject()->world()->time().SetTimeScale(1);
         return;
     }
     sceneLoadRequested_ = true;
-    SetShown(wellcomClose, true);
+    SetShown(welcomeClose, true);
     StartCoroutine(CurtainThenLoad(nameScene));
 }
 
@@ -208,14 +208,14 @@ Task ButtonGame::CurtainThenLoad(std::string nameScene) {
     world.time().SetTimeScale(1);
 }
 
-GameObject* ButtonGame::CreatObj(const std::string& templateName, Vec3 position) {
+GameObject* ButtonGame::CreateObj(const std::string& templateName, Vec3 position) {
     World& world = *gameObject()->world();
     const GameObject* source = world.Template(templateName);
     if (!source) return nullptr;
-    return world.Instantiate(*source, position, objectFireCreackerParent.Get());
+    return world.Instantiate(*source, position, objectFirecrackerParent.Get());
 }
 
-void ButtonGame::OffObjPictureWatchVieo() {
+void ButtonGame::OffObjPictureWatchVideo() {
     SetShown(objWatchVideoWhenReplay, false);
 }
 
@@ -232,17 +232,17 @@ Task ButtonGame::Flash(Handle<SpriteRenderer> picture) {
     if (SpriteRenderer* p = picture.Get()) p->color = colorObjDefault;
 }
 
-int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFireCracker7) {
+int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFirecracker7) {
     constexpr int kOpenAsBuilt = 2;
     if (position < kOpenAsBuilt) return 1;
-    return position == buttons - 1 ? std::max(position, mapUnlockFireCracker7) : position;
+    return position == buttons - 1 ? std::max(position, mapUnlockFirecracker7) : position;
 }
 
 void ButtonGame::UnlockBuyButtons(int map) {
-    const int n = static_cast<int>(objectOpenBuyFireCreaker.size());
+    const int n = static_cast<int>(objectOpenBuyFirecracker.size());
     for (int p = 2; p < n; ++p) {
-        GameObject* button = objectOpenBuyFireCreaker[static_cast<size_t>(p)].Get();
-        if (!button || map < BuyButtonUnlockMap(p, n, mapUnlockFireCracker7)) continue;
+        GameObject* button = objectOpenBuyFirecracker[static_cast<size_t>(p)].Get();
+        if (!button || map < BuyButtonUnlockMap(p, n, mapUnlockFirecracker7)) continue;
         button->AddComponent<BoxCollider2D>()->size = kUnlockedColliderSize;
         for (const auto& child : button->children()) button->world()->Destroy(child.get());
     }
@@ -250,7 +250,7 @@ void ButtonGame::UnlockBuyButtons(int map) {
 
 std::function<void(const std::string&)> ButtonGamePauseSeam() {
     return [](const std::string& pauseType) {
-        if (ButtonGame* b = ButtonGame::instan.Get()) b->PauseGame(pauseType);
+        if (ButtonGame* b = ButtonGame::instance.Get()) b->PauseGame(pauseType);
     };
 }
 

@@ -1,6 +1,6 @@
 // The input hub of the Play scene: the four control buttons (pause, fast-forward, next wave,
 // settings), the shared pause, the fast-forward and put-time scales, the tap router (buy buttons
-// through `cameraButtonFireCreacker1`, panel buttons through `cameraButtonFireCreacker`, each
+// through `cameraButtonFirecracker1`, panel buttons through `cameraButtonFirecracker`, each
 // found by the hit object's NAME), the back key and the desktop's shortcut keys (Space or P pause,
 // F fast-forward, N or Return the wave, S or Tab settings), scene changes behind the curtain and
 // the press flash of panel buttons.
@@ -47,7 +47,7 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    static inline Handle<ButtonGame> instan;
+    static inline Handle<ButtonGame> instance;
     // The last wave was called with the wave button; read and cleared by the wave controller.
     static inline bool isClickWave = false;
     static constexpr const char* kMenuScene = "Menu";
@@ -67,26 +67,26 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     bool isBuyOnce = false;
     double t1 = 0;  // earliest real time at which the back key is read again
     Color colorObjDefault = Color::White();
-    Handle<GameObject> hitBuyFireCreacker;
+    Handle<GameObject> hitBuyFirecracker;
 
     // --- Scene-set values.
     Handle<GameObject> buttonPause, buttonFaster, buttonWave, buttonSetting;
     TextureUIButton textureUIButton;
-    Handle<Camera> cameraButtonFireCreacker1, cameraButtonFireCreacker;
-    std::vector<int> fireCreackerPrise;                // positions 0..5
-    std::vector<std::string> fireCreackerObjectStart;  // template names, positions 0..7
-    std::vector<Vec3> positionBuyFireCreacker;         // positions 0..7
-    Handle<GameObject> objectFireCreackerParent;
-    std::vector<Handle<GameObject>> objectOpenBuyFireCreaker;
-    int mapUnlockFireCracker7 = 6;
+    Handle<Camera> cameraButtonFirecracker1, cameraButtonFirecracker;
+    std::vector<int> firecrackerPrice;                // positions 0..5
+    std::vector<std::string> firecrackerObjectStart;  // template names, positions 0..7
+    std::vector<Vec3> positionBuyFirecracker;         // positions 0..7
+    Handle<GameObject> objectFirecrackerParent;
+    std::vector<Handle<GameObject>> objectOpenBuyFirecracker;
+    int mapUnlockFirecracker7 = 6;
     // The bomb and air-strike buttons (buy positions 6 and 7): their pictures, tinted by
     // availability, and their charge and count labels.
     Handle<SpriteRenderer> textureButtonBomb, textureButtonFly;
-    Handle<TextRenderer> percentageFireCreacker7, textNumberFC7, percentageFireCreacker8;
+    Handle<TextRenderer> percentageFirecracker7, textNumberFC7, percentageFirecracker8;
     PutTimeScale putTimeScale;
     Color colorButtonEndGame = Color::White();
-    Handle<GameObject> obj_BtnScreenShot, objWatchVideoWhenReplay, wellcomClose;
-    Clip clipButton, clipButtonBuyFireCracker, clipNextWave;
+    Handle<GameObject> obj_BtnScreenShot, objWatchVideoWhenReplay, welcomeClose;
+    Clip clipButton, clipButtonBuyFirecracker, clipNextWave;
     ButtonGameSeams seams;
     OnlineServices services;
 
@@ -117,14 +117,14 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     void SetTimeScaleWhenPutObj(bool isCheckPutFinish);
     // "Menu" and "SceneOutro" load by name; anything else reloads the current scene.
     void LoadSceneMenu(const std::string& nameScene);
-    // A placer from the template under objectFireCreackerParent; nullptr if it is unknown.
-    GameObject* CreatObj(const std::string& templateName, Vec3 position);
-    GameObject* GetParentFC() const { return objectFireCreackerParent.Get(); }
-    void OffObjPictureWatchVieo();
+    // A placer from the template under objectFirecrackerParent; nullptr if it is unknown.
+    GameObject* CreateObj(const std::string& templateName, Vec3 position);
+    GameObject* GetParentFC() const { return objectFirecrackerParent.Get(); }
+    void OffObjPictureWatchVideo();
     void StateButtonEndGame(GameObject& hit);
     // The shared screenshot: not built yet, it logs that it is not available.
     void StartScreenShot();
-    // The buy buttons of objectOpenBuyFireCreaker that `map` opens get their collider and lose
+    // The buy buttons of objectOpenBuyFirecracker that `map` opens get their collider and lose
     // their lock (all their children); see BuyButtonUnlockMap.
     void UnlockBuyButtons(int map);
 
@@ -142,7 +142,7 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     void RouteTap(Vec2 screenPoint);
     GameObject* Hit(const Handle<Camera>& camera, Vec2 screenPoint) const;
     void BuyButton(int position);
-    void BuyFireCreacker(int position);
+    void BuyFirecracker(int position);
     void PanelButton(GameObject& hit);
     void OnlineButton(GameObject& hit, OnlineAction action);
     void NextMap(GameObject& hit);
@@ -157,8 +157,8 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
 
 // The first map on which the buy button at `position` (0-based) of the `buttons` unlockable ones
 // is open: positions 0 and 1 are open as built (1); a later one opens on the map of its own
-// number, the last one no earlier than `mapUnlockFireCracker7`.
-int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFireCracker7);
+// number, the last one no earlier than `mapUnlockFirecracker7`.
+int BuyButtonUnlockMap(int position, int buttons, int mapUnlockFirecracker7);
 
 // The level controller's pause seam (GameController::seams.pauseGame): the current ButtonGame's
 // PauseGame, or nothing when there is none.

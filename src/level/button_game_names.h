@@ -20,7 +20,7 @@ struct ButtonEndGame {
     static constexpr const char* moreGame = "More_Game";
     static constexpr const char* soundNormal = "Button_SoundNormal";
     static constexpr const char* soundtrack = "Button_Soundtrack";
-    static constexpr const char* showInfor = "Button_ShowInfor";
+    static constexpr const char* showInformation = "Button_ShowInfor";
     static constexpr const char* leaderBoard = "ButtonLeaderBoard";
 };
 

@@ -24,9 +24,9 @@ struct ButtonGameSeams {
     Query isTutorialBeforeAirStrike;  // ... and has not reached its air-strike step
     Query isBombCharged;              // at least one bomb is charged
     Query isFlyCharged;               // the air strike is charged
-    Call callFireCreackerFly;         // the bomb and air-strike recharges start
+    Call callFirecrackerFly;          // the bomb and air-strike recharges start
     Call pauseGameToSetting;          // the settings panel opens or closes (end panel)
-    Call setOnTutoButtonSetting;      // the video hint hears that the screen was touched
+    Call setOnTutorialButtonSetting;  // the video hint hears that the screen was touched
     Call checkInternet;               // the connectivity probe
     std::function<void(const std::string& state)> setVideoHintState;  // "clickGetMoney", ...
     Call heartsTextNormalColour;

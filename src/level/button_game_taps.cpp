@@ -6,7 +6,7 @@
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "level/play_scene.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -48,7 +48,7 @@ void ButtonGame::Update() {
     }
     if (AskSeam(seams.isTutorialItem6)) return;
     if (ShopOpen()) {
-        GameObject* hit = press ? Hit(cameraButtonFireCreacker, input->mousePosition()) : nullptr;
+        GameObject* hit = press ? Hit(cameraButtonFirecracker, input->mousePosition()) : nullptr;
         if (hit && hit == obj_BtnScreenShot.Get()) StartScreenShot();
         return;
     }
@@ -77,15 +77,15 @@ GameObject* ButtonGame::Hit(const Handle<Camera>& camera, Vec2 screenPoint) cons
 }
 
 void ButtonGame::RouteTap(Vec2 screenPoint) {
-    RunSeam(seams.setOnTutoButtonSetting);
+    RunSeam(seams.setOnTutorialButtonSetting);
     RunSeam(seams.checkInternet);
-    if (GameObject* hit = Hit(cameraButtonFireCreacker1, screenPoint)) {
-        hitBuyFireCreacker = hit;
+    if (GameObject* hit = Hit(cameraButtonFirecracker1, screenPoint)) {
+        hitBuyFirecracker = hit;
         if (auto k = BuyPosition(hit->name())) BuyButton(*k);
         return;
     }
-    if (GameObject* hit = Hit(cameraButtonFireCreacker, screenPoint)) {
-        hitBuyFireCreacker = hit;
+    if (GameObject* hit = Hit(cameraButtonFirecracker, screenPoint)) {
+        hitBuyFirecracker = hit;
         PanelButton(*hit);
         return;
     }
@@ -102,39 +102,39 @@ void ButtonGame::BuyButton(int position) {
     constexpr int kBomb = 6, kFly = 7, kSlow = 1;
     if (position == kBomb) {
         if (AskSeam(seams.isBombCharged))
-            CreatObj(fireCreackerObjectStart.at(kBomb), positionBuyFireCreacker.at(kBomb));
+            CreateObj(firecrackerObjectStart.at(kBomb), positionBuyFirecracker.at(kBomb));
     } else if (position == kFly) {
         if (LevelDecided()) return;
-        PlaySound(clipButtonBuyFireCracker);
+        PlaySound(clipButtonBuyFirecracker);
         if (AskSeam(seams.isFlyCharged))
-            CreatObj(fireCreackerObjectStart.at(kFly), positionBuyFireCreacker.at(kFly));
+            CreateObj(firecrackerObjectStart.at(kFly), positionBuyFirecracker.at(kFly));
     } else if (position != kSlow || StoredMap() != 1 || !TutorialHandOn()) {
-        BuyFireCreacker(position);
+        BuyFirecracker(position);
     }
 }
 
-void ButtonGame::BuyFireCreacker(int position) {
+void ButtonGame::BuyFirecracker(int position) {
     const auto k = static_cast<size_t>(position);
-    const GameController* gc = GameController::instan.Get();
-    if (LevelDecided() || !gc || k >= fireCreackerPrise.size() || k >= fireCreackerObjectStart.size() ||
-        k >= positionBuyFireCreacker.size() || gc->GetMoney() < fireCreackerPrise[k])
+    const GameController* gc = GameController::instance.Get();
+    if (LevelDecided() || !gc || k >= firecrackerPrice.size() || k >= firecrackerObjectStart.size() ||
+        k >= positionBuyFirecracker.size() || gc->GetMoney() < firecrackerPrice[k])
         return;
-    CreatObj(fireCreackerObjectStart[k], positionBuyFireCreacker[k]);
-    PlaySound(clipButtonBuyFireCracker);
+    CreateObj(firecrackerObjectStart[k], positionBuyFirecracker[k]);
+    PlaySound(clipButtonBuyFirecracker);
 }
 
 // --- Panel buttons.
 
 void ButtonGame::PanelButton(GameObject& hit) {
     const std::string& name = hit.name();
-    SoundManager* sound = SoundManager::instan.Get();
+    SoundManager* sound = SoundManager::instance.Get();
     if (name == ButtonEndGame::soundNormal || name == ButtonEndGame::soundtrack) {
         const bool effects = name == ButtonEndGame::soundNormal;
         const bool on = sound && (effects ? sound->ControlSoundNormal() : sound->ControlSoundTrack());
         SetButtonText(hit, std::string(effects ? "Sound" : "Music") + (on ? " On" : " Off"));
         PlaySound(clipButton);
         StateButtonEndGame(hit);
-    } else if (name == ButtonEndGame::showInfor) {
+    } else if (name == ButtonEndGame::showInformation) {
         PlaySound(clipButton);
         StateButtonEndGame(hit);
         RunSeam(seams.showBoardInformation);
@@ -168,11 +168,11 @@ void ButtonGame::NextMap(GameObject& hit) {
     const int map = StoredMap();
     if (map < GameState::GetMapMax()) {
         PlaySound(clipButton);
-        const GameController* gc = GameController::instan.Get();
+        const GameController* gc = GameController::instance.Get();
         const int templates = gc ? static_cast<int>(gc->objectMap.size()) : 0;
         // The last template is the bonus map only in a full set of maps; with fewer, the last
         // one is a regular map that "Next Map" must reach.
-        if (map < Pobup::LastRegularMap(templates)) WriteSetting(keys::Map(), map + 1);
+        if (map < MissionPopup::LastRegularMap(templates)) WriteSetting(keys::Map(), map + 1);
         LoadSceneMenu(kPlayScene);
     }
     StateButtonEndGame(hit);

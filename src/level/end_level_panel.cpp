@@ -7,7 +7,7 @@
 #include "level/button_game.h"
 #include "level/end_level_rules.h"
 #include "level/game_data.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
@@ -28,7 +28,7 @@ void ShowNumber(const Handle<TextRenderer>& label, int value) {
 }
 
 void Bounce(const Handle<TextRenderer>& label) {
-    UiGame* ui = UiGame::instan.Get();
+    UiGame* ui = UiGame::instance.Get();
     if (GameObject* o = ObjectOf(label); ui && o)
         ui->SpringyObj(o, {kPulseScale, kPulseScale, 1}, kPulseSpeed);
 }
@@ -41,7 +41,7 @@ int MoveTowards(int value, int target, int by) {
 
 // The mission pop-up must not stop the level's end: whatever it throws is logged and dropped.
 template <class Call>
-void CallPobup(const char* what, Call&& call) {
+void CallMissionPopup(const char* what, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -55,7 +55,7 @@ void CallPobup(const char* what, Call&& call) {
 }  // namespace
 
 void EndLevelPanel::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
 }
 
 // --- The panel sequence.
@@ -67,17 +67,17 @@ void EndLevelPanel::ButtonWinPauseFail(const std::string& type) {
         log::Warning("EndLevelPanel: no level controller with a panel; \"" + type + "\" is not shown");
         return;
     }
-    const ButtonGame* buttons = ButtonGame::instan.Get();
-    if (buttons && buttons->isBuyOnce) TextGetHealtNormal();
+    const ButtonGame* buttons = ButtonGame::instance.Get();
+    if (buttons && buttons->isBuyOnce) TextGetHeartsNormal();
     if (panel->activeSelf()) {
-        gc->isButtonYoulose = false;
+        gc->isButtonYouLose = false;
         SetVideoHintState("clickOffSetting");
         gc->isUseItem = true;
         panel->SetActive(false);
         return;
     }
     gc->isUseItem = false;
-    gc->isButtonYoulose = true;
+    gc->isButtonYouLose = true;
     if (type == "Win")
         OpenWin(*gc);
     else if (type == "Fail")
@@ -91,15 +91,15 @@ void EndLevelPanel::PauseGameToSetting() {
 }
 
 void EndLevelPanel::OpenWin(GameController& gc) {
-    if (ButtonGame* buttons = ButtonGame::instan.Get()) buttons->OffObjPictureWatchVieo();
+    if (ButtonGame* buttons = ButtonGame::instance.Get()) buttons->OffObjPictureWatchVideo();
     ordinaryWin_ = GameData::xGcoin == 1;
     if (ordinaryWin_) {
         const int stars = gc.GetStarMap();
         if (GameState::GetStar(gc.mapIndex) < stars) GameState::SetStar(gc.mapIndex, stars);
-        CallPobup("SetAddMap", [&] {
-            if (Pobup* pobup = Pobup::instan.Get()) {
-                pobup->numberMapTemplates = static_cast<int>(gc.objectMap.size());
-                pobup->SetAddMap(gc.mapIndex);
+        CallMissionPopup("SetAddMap", [&] {
+            if (MissionPopup* missionPopup = MissionPopup::instance.Get()) {
+                missionPopup->numberMapTemplates = static_cast<int>(gc.objectMap.size());
+                missionPopup->SetAddMap(gc.mapIndex);
             } else {
                 log::Warning("EndLevelPanel: no mission pop-up; map " + std::to_string(gc.mapIndex) +
                              " won without a look at the next map");
@@ -127,7 +127,7 @@ Task EndLevelPanel::WinPanel() {
 
 void EndLevelPanel::OpenFail(GameController& gc) {
     SetShown(ObjectOf(gc.tex_GCoin), false);
-    TextGetHealtNormal();
+    TextGetHeartsNormal();
     SetShown(gc.youLose.Get(), true);
     PlaySound(gc.clipFalse);
     SetBoard(gc.spriteYouLose);
@@ -136,7 +136,7 @@ void EndLevelPanel::OpenFail(GameController& gc) {
 
 void EndLevelPanel::OpenSettings(GameController& gc) {
     SetShown(ObjectOf(gc.tex_GCoin), false);
-    ButtonGame* buttons = ButtonGame::instan.Get();
+    ButtonGame* buttons = ButtonGame::instance.Get();
     bool videoReady = false;
     try {
         videoReady =
@@ -146,11 +146,11 @@ void EndLevelPanel::OpenSettings(GameController& gc) {
         videoReady = true;
     }
     if (buttons && buttons->isBuyOnce)
-        TextGetHealtNormal();
+        TextGetHeartsNormal();
     else if (videoReady)
-        TextGetHealtCanChose();
+        TextGetHeartsCanChoose();
     else
-        TextGetHealtNormal();
+        TextGetHeartsNormal();
     SetVideoHintState("clickOnSetting");
     SetShown(gc.youLose.Get(), true);
     SetBoard(gc.spritePause);
@@ -176,7 +176,7 @@ void EndLevelPanel::FixButtonEndGame(const std::vector<std::string>& nameButton,
 
 void EndLevelPanel::OnOffYouLose(bool isOn) {
     GameController* gc = level.Get();
-    if (gc && gc->isButtonYoulose) SetShown(gc->youLose.Get(), isOn);
+    if (gc && gc->isButtonYouLose) SetShown(gc->youLose.Get(), isOn);
 }
 
 // --- Count-ups.
@@ -207,7 +207,7 @@ Task EndLevelPanel::StarWin(Handle<GameObject> starGroup) {
     log::Info("EndLevelPanel: map " + std::to_string(gc->mapIndex) + ", highest unlocked map " +
               std::to_string(mapMax) + ", last regular map " + std::to_string(lastRegular));
     if (ordinaryWin_ && LeadsToOutro(gc->mapIndex, mapMax, lastRegular)) {
-        if (ButtonGame* buttons = ButtonGame::instan.Get())
+        if (ButtonGame* buttons = ButtonGame::instance.Get())
             buttons->LoadSceneMenu(ButtonGame::kOutroScene);
         else
             log::Warning("EndLevelPanel: no Play-scene controls to open the outro");
@@ -219,8 +219,8 @@ Task EndLevelPanel::CountBalance() {
     GameController* gc = level.Get();
     if (!gc) co_return;
     const int target = SaveItem::GetCoin();
-    const int step = gc->totalGoinEndGame / kBalanceSteps;
-    int current = target - gc->totalGoinEndGame;
+    const int step = gc->totalGcoinEndGame / kBalanceSteps;
+    int current = target - gc->totalGcoinEndGame;
     while (current != target) {
         current = MoveTowards(current, target, step);
         if (!(gc = level.Get())) co_return;
@@ -234,9 +234,9 @@ Task EndLevelPanel::GCoin(int numberStar) {
     GameController* gc = level.Get();
     if (!gc) co_return;
     const int gcoin = gc->GetGcoinNumberStar(numberStar);
-    const int from = gc->totalGoinEndGame;
+    const int from = gc->totalGcoinEndGame;
     co_await GCoinToCoin(from + gcoin, from, gc->stepCoin, true, gc->tex_GCoin);
-    if ((gc = level.Get())) gc->totalGoinEndGame += gcoin;
+    if ((gc = level.Get())) gc->totalGcoinEndGame += gcoin;
 }
 
 Coroutine EndLevelPanel::DisplayGCoinToCoin(int coinTarget, int gcoinCurrent, int step, bool isScale,
@@ -284,16 +284,16 @@ Task EndLevelPanel::MoneyToMoney(int moneyTarget, int moneyCurrent, int step) {
 
 // --- The hearts-for-video line: the action menu's two label colours.
 
-void EndLevelPanel::TextGetHealtNormal() {
+void EndLevelPanel::TextGetHeartsNormal() {
     const GameController* gc = level.Get();
-    if (const MenuButtonParameter* menu = MenuButtonParameter::instan.Get(); menu && gc)
-        menu->PateColorTextNormal(gc->textGetHealt);
+    if (const MenuButtonParameter* menu = MenuButtonParameter::instance.Get(); menu && gc)
+        menu->PaintColorTextNormal(gc->textGetHearts);
 }
 
-void EndLevelPanel::TextGetHealtCanChose() {
+void EndLevelPanel::TextGetHeartsCanChoose() {
     const GameController* gc = level.Get();
-    if (const MenuButtonParameter* menu = MenuButtonParameter::instan.Get(); menu && gc)
-        menu->PateColorTextCanChose(gc->textGetHealt);
+    if (const MenuButtonParameter* menu = MenuButtonParameter::instance.Get(); menu && gc)
+        menu->PaintColorTextCanChoose(gc->textGetHearts);
 }
 
 // --- Helpers.
@@ -321,7 +321,7 @@ void EndLevelPanel::SetBoard(const std::shared_ptr<const Picture>& picture) cons
 }
 
 void EndLevelPanel::SetVideoHintState(const std::string& state) const {
-    const ButtonGame* buttons = ButtonGame::instan.Get();
+    const ButtonGame* buttons = ButtonGame::instance.Get();
     if (buttons && buttons->seams.setVideoHintState) buttons->seams.setVideoHintState(state);
 }
 
@@ -331,7 +331,7 @@ void EndLevelPanel::PlaySound(const GameController::Clip& clip) const {
 
 int EndLevelPanel::LastRegularMap() const {
     const GameController* gc = level.Get();
-    return Pobup::LastRegularMap(gc ? static_cast<int>(gc->objectMap.size()) : 0);
+    return MissionPopup::LastRegularMap(gc ? static_cast<int>(gc->objectMap.size()) : 0);
 }
 
 }  // namespace tf

@@ -26,7 +26,7 @@ namespace tf {
 
 class EndLevelPanel : public ComponentT<EndLevelPanel, Behaviour> {
   public:
-    static inline Handle<EndLevelPanel> instan;
+    static inline Handle<EndLevelPanel> instance;
 
     static constexpr float kWinPanelSeconds = 3;
     static constexpr float kFirstStarSeconds = 1.68f;
@@ -62,13 +62,13 @@ class EndLevelPanel : public ComponentT<EndLevelPanel, Behaviour> {
     Coroutine DisplayMoneyToMoney(int moneyTarget, int moneyCurrent, int step);
 
     // The hearts-for-video line in its normal colour (also after the money offer was used).
-    void TextGetHealtNormal();
+    void TextGetHeartsNormal();
 
   private:
     void OpenWin(GameController& gc);
     void OpenFail(GameController& gc);
     void OpenSettings(GameController& gc);
-    void TextGetHealtCanChose();
+    void TextGetHeartsCanChoose();
     void SetBoard(const std::shared_ptr<const Picture>& picture) const;
     GameObject* Board() const;
     GameObject* Child(int boardChild) const;  // a group of the board

@@ -10,7 +10,7 @@
 #include "level/end_level_panel.h"
 #include "level/end_level_rules.h"
 #include "level/play_scene_hud.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/picture_library.h"
@@ -21,7 +21,8 @@
 namespace tf {
 namespace {
 
-static_assert(kStarMissionYouLose == Pobup::youLose, "a lost level stores the mission pop-up's own code");
+static_assert(kStarMissionYouLose == MissionPopup::youLose,
+              "a lost level stores the mission pop-up's own code");
 
 using namespace art::ui;
 
@@ -97,7 +98,7 @@ Handle<TextRenderer> Button(World& w, const std::string& name, GameObject* paren
 
 struct PanelParts {
     GameObject* youLose = nullptr;
-    Handle<TextRenderer> gcoin, getHealt, soundNormal, soundTrack;
+    Handle<TextRenderer> gcoin, getHearts, soundNormal, soundTrack;
 };
 
 PanelParts BuildPanel(World& w) {
@@ -119,8 +120,8 @@ PanelParts BuildPanel(World& w) {
                                EffectsLabel(EffectsSwitchOn()), kFontSmallButton);
     parts.soundTrack = Button(w, ButtonEndGame::soundtrack, switches, {0, kSwitchY}, kSwitchScale,
                               MusicLabel(MusicSwitchOn()), kFontSmallButton);
-    parts.getHealt = Button(w, ButtonEndGame::getMoney, switches, {1.25f, kSwitchY}, kSwitchScale,
-                            "Get money", kFontSmallButton);
+    parts.getHearts = Button(w, ButtonEndGame::getMoney, switches, {1.25f, kSwitchY}, kSwitchScale,
+                             "Get money", kFontSmallButton);
 
     parts.gcoin = Label(w, "tex_GCoin", board, kGcoinLine, kFontGcoin);
     parts.gcoin->alignment = TextAlign::Left;
@@ -141,7 +142,7 @@ PanelParts BuildPanel(World& w) {
 }
 
 void ConnectControls(const Handle<EndLevelPanel>& panel) {
-    ButtonGame* buttons = ButtonGame::instan.Get();
+    ButtonGame* buttons = ButtonGame::instance.Get();
     if (!buttons) {
         log::Warning("Play scene: no ButtonGame; the settings button cannot open the settings panel");
         return;
@@ -149,9 +150,9 @@ void ConnectControls(const Handle<EndLevelPanel>& panel) {
     buttons->seams.pauseGameToSetting = [panel] {
         if (EndLevelPanel* p = panel.Get()) p->PauseGameToSetting();
     };
-    buttons->seams.setStarMissionLeft = [] { Pobup::SetStarMission(Pobup::mapNotMax); };
+    buttons->seams.setStarMissionLeft = [] { MissionPopup::SetStarMission(MissionPopup::mapNotMax); };
     buttons->seams.heartsTextNormalColour = [panel] {
-        if (EndLevelPanel* p = panel.Get()) p->TextGetHealtNormal();
+        if (EndLevelPanel* p = panel.Get()) p->TextGetHeartsNormal();
     };
 }
 
@@ -167,8 +168,8 @@ void BuildEndPanel(World& w, GameController& level) {
     level.spritePause = pictures.Get(art::kBoardPause);
     level.spriteYouLose = pictures.Get(art::kBoardLose);
     level.tex_GCoin = parts.gcoin;
-    level.textGetHealt = parts.getHealt;
-    if (SoundManager* sound = SoundManager::instan.Get())
+    level.textGetHearts = parts.getHearts;
+    if (SoundManager* sound = SoundManager::instance.Get())
         sound->ShowSwitchLabels(parts.soundNormal, parts.soundTrack);
 
     auto* panel = w.CreateObject("EndLevelPanel")->AddComponent<EndLevelPanel>();
@@ -179,15 +180,15 @@ void BuildEndPanel(World& w, GameController& level) {
     };
     ConnectControls(handle);
 
-    Handle<Pobup> pobup = EnsurePobup(w);
-    if (Pobup* p = pobup.Get()) {
+    Handle<MissionPopup> missionPopup = EnsureMissionPopup(w);
+    if (MissionPopup* p = missionPopup.Get()) {
         p->PlaceAt(kPanelCentre);
         p->numberMapTemplates = static_cast<int>(level.objectMap.size());
     }
-    level.seams.displayPobupMission = [] {
-        if (Pobup* p = Pobup::instan.Get()) p->DisplayPobupMission();
+    level.seams.displayMissionPopup = [] {
+        if (MissionPopup* p = MissionPopup::instance.Get()) p->DisplayMissionPopup();
     };
-    level.seams.setStarMission = [](int code) { Pobup::SetStarMission(code); };
+    level.seams.setStarMission = [](int code) { MissionPopup::SetStarMission(code); };
 }
 
 }  // namespace tf

@@ -32,7 +32,7 @@ constexpr const char* kWaveControllerChild = "EnemyMoveController";
 
 // The springy bounce of a label, when the tweens are there to run it.
 void Pulse(const Handle<TextRenderer>& label, float peak, float speed) {
-    UiGame* ui = UiGame::instan.Get();
+    UiGame* ui = UiGame::instance.Get();
     TextRenderer* text = label.Get();
     if (ui && text) ui->SpringyObj(Handle<GameObject>(text->gameObject()), {peak, peak, 1}, speed);
 }
@@ -53,14 +53,14 @@ void GameController::Awake() {
     SetShown(objNoteRateGame, false);
     isEndGame = false;
     // Before the map is placed, so that the map's own behaviours find the controller as they wake.
-    if (!instan) instan = Handle<GameController>(this);
+    if (!instance) instance = Handle<GameController>(this);
     PlaceMap();
-    numberFireCreacker = 0;
-    helthDefault = helth;
+    numberFirecracker = 0;
+    heartsAtStart = hearts;
     DisplayMoneyEnoughBuyFire(money);
     ShowLabel(labelMap, GameData::xGcoin == 1 ? "MAP " + std::to_string(mapIndex) : "GIFT");
     DisplayTextGcoin(kSavedGcoin);
-    CallPobup("DisplayPobupMission", seams.displayPobupMission);
+    CallMissionPopup("DisplayPobupMission", seams.displayMissionPopup);
 }
 
 void GameController::SetMap() {
@@ -107,11 +107,11 @@ void GameController::AddMoney(int m, bool isDisplayText) {
     DisplayMoneyEnoughBuyFire(money);
 }
 
-void GameController::SetHelth(int h) {
-    helth = SaturatingAdd(helth, h, "hearts");
-    Pulse(labelHealth, 1.4f, 0.1f);
-    if (helth <= 0) {
-        helth = 0;
+void GameController::AddHearts(int h) {
+    hearts = SaturatingAdd(hearts, h, "hearts");
+    Pulse(labelHearts, 1.4f, 0.1f);
+    if (hearts <= 0) {
+        hearts = 0;
         if (outcome_ == Outcome::playing) {
             outcome_ = Outcome::lost;
             isEndGame = true;
@@ -125,8 +125,8 @@ void GameController::SetHelth(int h) {
 
 void GameController::DisplayText() {
     ShowLabel(labelMoney, std::to_string(money));
-    ShowLabel(labelWave, "WAVE " + std::to_string(wave) + "/" + std::to_string(numberMaveInMap));
-    ShowLabel(labelHealth, std::to_string(helth));
+    ShowLabel(labelWave, "WAVE " + std::to_string(wave) + "/" + std::to_string(numberWaveInMap));
+    ShowLabel(labelHearts, std::to_string(hearts));
 }
 
 void GameController::DisplayNumberEnemyInWave(int number, bool isSea) {
@@ -188,8 +188,8 @@ void GameController::CallNextWave() {
     else
         log::Warning("GameController.CallNextWave: map " + std::to_string(mapIndex) +
                      " has no wave controller");
-    const int offers = seams.numberWatchVieoToAddHeart ? seams.numberWatchVieoToAddHeart() : 0;
-    if (indexWatchVideo < offers && helth <= kHeartsForOffer) {
+    const int offers = seams.numberWatchVideoToAddHeart ? seams.numberWatchVideoToAddHeart() : 0;
+    if (indexWatchVideo < offers && hearts <= kHeartsForOffer) {
         Run(seams.showHeartVideoOffer);
         ++indexWatchVideo;
     }
@@ -218,7 +218,7 @@ void GameController::YouLose() {
     if (!BeginEndSequence(Outcome::lost)) return;
     EmptyEnemyCounter();
     Run(seams.pauseGame, PauseType::endGame);
-    CallPobup("SetStarMission", [this] { Run(seams.setStarMission, kStarMissionYouLose); });
+    CallMissionPopup("SetStarMission", [this] { Run(seams.setStarMission, kStarMissionYouLose); });
     Run(seams.buttonWinPauseFail, "Fail");
 }
 
@@ -236,7 +236,7 @@ bool GameController::BeginEndSequence(Outcome outcome) {
 }
 
 int GameController::GetStarMap() {
-    const int stars = StarsForHearts(helth, helthDefault);
+    const int stars = StarsForHearts(hearts, heartsAtStart);
     if (stars == 5) DisplayNoteRate();
     return stars;
 }
@@ -256,7 +256,7 @@ void GameController::DisplayNoteRate() {
     SetShown(objNoteRateGame, offer);
 }
 
-void GameController::CallPobup(const char* what, const std::function<void()>& call) {
+void GameController::CallMissionPopup(const char* what, const std::function<void()>& call) {
     try {
         Run(call);
     } catch (const std::exception& e) {
@@ -299,7 +299,7 @@ void GameController::OffHandTest() {
 }
 
 void GameController::CallSoundSingle(const Clip& clip) {
-    if (SoundManager* sound = SoundManager::instan.Get()) sound->PlaySingle(clip);
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySingle(clip);
 }
 
 }  // namespace tf

@@ -34,29 +34,29 @@ class GameController : public ComponentT<GameController, Behaviour> {
     using Clip = std::shared_ptr<const AudioClip>;
 
     // The controller of the current Play scene: the first one created while it is empty.
-    static inline Handle<GameController> instan;
+    static inline Handle<GameController> instance;
     // True from the moment the level is decided until the next level's controller is created.
     static inline bool isEndGame = false;
     // 0 at level creation; the first firecracker placed sets it to 1.
-    static inline int numberFireCreacker = 0;
+    static inline int numberFirecracker = 0;
 
     // --- Set in code.
     int mapIndex = 1;  // the map played, 1-based
     int money = 10;
-    int helth = 30;         // hearts left; before set-up, the hearts a level starts with
-    int helthDefault = 30;  // hearts at level start, the reference of the star rule
-    int moneyTotal = 0;     // every positive money gain of the level, start money excluded
+    int hearts = 30;         // hearts left; before set-up, the hearts a level starts with
+    int heartsAtStart = 30;  // hearts at level start, the reference of the star rule
+    int moneyTotal = 0;      // every positive money gain of the level, start money excluded
     int wave = 1;
-    int numberMaveInMap = 0;
+    int numberWaveInMap = 0;
     int numberEnemyKilled = 0;     // enemies and boats killed in this level
     int numberEnemyMaxInWave = 0;  // the enemy counter's denominator since its last reset
     int stepCoin = 10;             // steps of a Gcoin count-up on the end panel
-    int totalGoinEndGame = 0;      // Gcoin counted up so far on the end panel
+    int totalGcoinEndGame = 0;     // Gcoin counted up so far on the end panel
     int indexWatchVideo = 0;       // hearts-for-video offers shown in this level
-    bool isButtonYoulose = false;  // an end or pause panel is open
+    bool isButtonYouLose = false;  // an end or pause panel is open
     bool isUseItem = true;
     bool isOffHand = false;
-    bool isTutoItem6 = false;
+    bool isTutorialItem6 = false;
     Handle<WaveControllerBase> enemyMoveControllerScript;
 
     // --- Scene-set values.
@@ -67,7 +67,7 @@ class GameController : public ComponentT<GameController, Behaviour> {
     std::vector<ButtonFireSprite> buttonFireSprite;
     Color colorButtonFireNotMoney = Color::White();  // r, g, b used, with alpha 1
     Clip clipNewWave, clipWin, clipStarWin, clipGCoinWin, clipFalse;
-    Handle<TextRenderer> labelMoney, labelHealth, labelWave, labelGcoin, labelCountTimeNextWave,
+    Handle<TextRenderer> labelMoney, labelHearts, labelWave, labelGcoin, labelCountTimeNextWave,
         tex_NumberEnemyInWave, labelMap, tex_GCoin;
     Handle<GameObject> obj_BackgroundTextNumberEnemy, objIconBoat;
     Handle<GameObject> objectAlarm;        // shown briefly when an enemy nears the base
@@ -75,12 +75,12 @@ class GameController : public ComponentT<GameController, Behaviour> {
     // The end and pause panel and its boards.
     Handle<GameObject> youLose;
     std::shared_ptr<const Picture> spriteWin, spritePause, spriteYouLose;
-    Handle<TextRenderer> textGetHealt;
+    Handle<TextRenderer> textGetHearts;
     Handle<GameObject> objNoteRateGame;
     // Tutorial hand hint; its first child's animator takes "TypeHand".
     Handle<GameObject> objHand;
     std::vector<Vec3> lis_PosTutorialPut;
-    LayerMask layerFireCracker = 0;
+    LayerMask layerFirecracker = 0;
     LevelSeams seams;
 
     // Sets up the level (map, money, hearts, labels).
@@ -91,16 +91,16 @@ class GameController : public ComponentT<GameController, Behaviour> {
     // isDisplayText the money label bounces and the labels and buy-button tint are refreshed.
     void AddMoney(int m, bool isDisplayText);
     int GetMoney() const { return money; }
-    int GetHeart() const { return helth; }
+    int GetHeart() const { return hearts; }
     int GetMoneyTotal() const { return moneyTotal; }
     // Adds `h` hearts. At 0 or fewer the hearts stay at 0 and, the first time, the level is
     // lost: "YouLose" runs timeEndGame seconds later.
-    void SetHelth(int h);
+    void AddHearts(int h);
 
     // --- Labels.
     void DisplayText();
     void SetWave(int w) { wave = w; }
-    void SetNumberWaveMax(int a) { numberMaveInMap = a; }
+    void SetNumberWaveMax(int a) { numberWaveInMap = a; }
     // "number/max": never negative; max is the largest number since the last countdown.
     void DisplayNumberEnemyInWave(int number, bool isSea);
     // Resets and hides the enemy counter and shows `t` on the countdown label.
@@ -141,7 +141,7 @@ class GameController : public ComponentT<GameController, Behaviour> {
     void PlaceMap();
     void EmptyEnemyCounter();
     // Runs a mission pop-up call; what it throws is logged and dropped.
-    void CallPobup(const char* what, const std::function<void()>& call);
+    void CallMissionPopup(const char* what, const std::function<void()>& call);
     // True the first time; the pause and the end panel then follow.
     bool BeginEndSequence(Outcome outcome);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "level/name_enemy_fire_cracker.h"
+#include "level/name_enemy_firecracker.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -18,9 +18,10 @@ constexpr std::array<EnumLevelMap, 3> kLevelMaps = {EnumLevelMap::normal, EnumLe
 
 // The multiplier a kind reaches after all its upgrades, added up step by step exactly as
 // AddLevelFC does so that the float sums agree to the last bit.
-float MaxLevelMultileFC(int index) {
+float MaxLevelMultiplierFC(int index) {
     float multiplier = 1;
-    for (int level = 0; level < GameData::kMaxLevelFC; ++level) multiplier += GameData::GetMultileFC(index);
+    for (int level = 0; level < GameData::kMaxLevelFC; ++level)
+        multiplier += GameData::GetMultiplierFC(index);
     return multiplier;
 }
 
@@ -65,16 +66,16 @@ EnumLevelMap GameData::GetLevelMap() {
     return EnumLevelMap::normal;
 }
 
-float GameData::GetLevelMultileFC(int index) {
+float GameData::GetLevelMultiplierFC(int index) {
     // Values below 1 or above the top level's cannot come from upgrades; clamping them keeps the
     // level in 0..4 and a corrupt entry from multiplying damage without bound.
-    keys::FloatKey key = keys::FireCrackerrrr(index);
+    keys::FloatKey key = keys::FirecrackerMultiplier(index);
     key.min = 1;
-    key.max = MaxLevelMultileFC(index);
+    key.max = MaxLevelMultiplierFC(index);
     return ReadSetting(key);
 }
 
-float GameData::GetMultileFC(int index) {
+float GameData::GetMultiplierFC(int index) {
     static constexpr std::array<float, 6> kSteps = {0.15f, 0.1f, 0.15f, 0.08f, 0.15f, 0.15f};
     if (index < 1 || index > static_cast<int>(kSteps.size())) return 0.1f;
     return kSteps[static_cast<size_t>(index - 1)];
@@ -86,29 +87,29 @@ void GameData::AddLevelFC(int index) {
                      " is already at the top level");
         return;
     }
-    WriteSetting(keys::FireCrackerrrr(index), GetLevelMultileFC(index) + GetMultileFC(index));
+    WriteSetting(keys::FirecrackerMultiplier(index), GetLevelMultiplierFC(index) + GetMultiplierFC(index));
 }
 
 int GameData::GetLevelIndex(int index) {
     // The 0.1 absorbs the float error of the repeated additions.
-    float level = (GetLevelMultileFC(index) - 1) / GetMultileFC(index) + 0.1f;
+    float level = (GetLevelMultiplierFC(index) - 1) / GetMultiplierFC(index) + 0.1f;
     return std::min(static_cast<int>(RoundHalfEven(level)), kMaxLevelFC);
 }
 
-float GameData::GetMultileDamage(int index) {
+float GameData::GetMultiplierDamage(int index) {
     return GetLevelIndex(index) != 0 ? 1.4f : 1.0f;
 }
 
 std::string GameData::GetNameFC(int index) {
-    const auto& names = NameEnemyFireCracker::fireCrackerNames;
-    if (index < 1 || index > static_cast<int>(names.size())) return NameEnemyFireCracker::name_FireCracker6;
+    const auto& names = NameEnemyFirecracker::firecrackerNames;
+    if (index < 1 || index > static_cast<int>(names.size())) return NameEnemyFirecracker::name_Firecracker6;
     return names[static_cast<size_t>(index - 1)];
 }
 
 InformationEnemy GameData::GetInformationEnemy(int index) {
-    const auto& names = NameEnemyFireCracker::enemyNames;
+    const auto& names = NameEnemyFirecracker::enemyNames;
     if (index < 1 || index > static_cast<int>(names.size()))
-        return InformationEnemy(NameEnemyFireCracker::name_Enemy16);
+        return InformationEnemy(NameEnemyFirecracker::name_Enemy16);
     return InformationEnemy(names[static_cast<size_t>(index - 1)]);
 }
 

@@ -23,7 +23,7 @@ class GameData {
     GameData() = delete;
 
     // The line of the information board that is highlighted; empty once that scene is gone.
-    static inline Handle<TextRenderer> tex_ObjChoosedInfor;
+    static inline Handle<TextRenderer> tex_ObjChosenInformation;
     // While true the Menu scene shows the bonus-map marker.
     static inline bool isBonus = true;
     // Gcoin and money multiplier of the current play: 1 ordinary, 2 bonus map, other values a
@@ -35,7 +35,7 @@ class GameData {
     // True while the Menu scene's difficulty choice is open.
     static inline bool isSetSelectLevelMap = false;
     // The build spot the firecracker being placed was dropped on.
-    static inline Handle<GameObject> objPutFireCracker;
+    static inline Handle<GameObject> objPutFirecracker;
     // Firecracker kind (1..6) selected on the information board.
     static inline int indexChooseFC = 1;
 
@@ -51,12 +51,12 @@ class GameData {
 
     // --- Permanent firecracker levels, bought with Gcoin. A kind's multiplier starts at 1 and
     // grows by the kind's step with each level, up to level 4.
-    static float GetLevelMultileFC(int index);
-    static float GetMultileFC(int index);
+    static float GetLevelMultiplierFC(int index);
+    static float GetMultiplierFC(int index);
     static void AddLevelFC(int index);
     static int GetLevelIndex(int index);  // 0..4
     // Damage bonus of any permanent level: 1.4 from level 1 on, else 1.
-    static float GetMultileDamage(int index);
+    static float GetMultiplierDamage(int index);
 
     // --- Names and board figures. Out-of-range numbers fall back to kind 6 and enemy kind 16.
     static std::string GetNameFC(int index);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "level/name_enemy_fire_cracker.h"
+#include "level/name_enemy_firecracker.h"
 #include "progress/settings_access.h"
 
 namespace tf {
@@ -48,7 +48,7 @@ void InformationEnemy::StoreAllKinds() {
                                                           {68000, 6, 0}}};
     for (size_t i = 0; i < kFigures.size(); ++i) {
         const Figures& f = kFigures[i];
-        InformationEnemy(NameEnemyFireCracker::enemyNames[i], static_cast<int>(i) + 1, f.heart, f.speedMove,
+        InformationEnemy(NameEnemyFirecracker::enemyNames[i], static_cast<int>(i) + 1, f.heart, f.speedMove,
                          f.timeBurn);
     }
 }

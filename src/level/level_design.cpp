@@ -15,7 +15,7 @@ constexpr int kMaxStepCoin = 40;
 LevelDesign Parse(const nlohmann::json& root) {
     LevelDesign d;
     FieldReader fields(root, "");
-    d.helth = IntField(fields, "helth", d.helth, 1, 9999);
+    d.hearts = IntField(fields, "hearts", d.hearts, 1, 9999);
     d.timeEndGame = static_cast<float>(fields.Number("timeEndGame", d.timeEndGame, 0, 60));
     d.stepCoin = IntField(fields, "stepCoin", d.stepCoin, 1, kMaxStepCoin);
     if (const nlohmann::json* c = fields.Find("colorButtonFireNotMoney"))
@@ -27,7 +27,7 @@ LevelDesign Parse(const nlohmann::json& root) {
 }  // namespace
 
 void LevelDesign::ApplyTo(GameController& controller) const {
-    controller.helth = helth;
+    controller.hearts = hearts;
     controller.timeEndGame = timeEndGame;
     controller.stepCoin = stepCoin;
     controller.colorButtonFireNotMoney = colorButtonFireNotMoney;

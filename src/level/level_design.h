@@ -1,6 +1,6 @@
 // The level controller's designer values, read from data/level.json:
 //
-//   {"helth": 30, "timeEndGame": 2, "stepCoin": 10,
+//   {"hearts": 30, "timeEndGame": 2, "stepCoin": 10,
 //    "colorButtonFireNotMoney": {"r": 0.6, "g": 0.3, "b": 0.3, "a": 1}}
 //
 // Every key may be left out (its default below stays); an unknown key is an error. A map's start
@@ -17,7 +17,7 @@ namespace tf {
 class GameController;
 
 struct LevelDesign {
-    int helth = 30;  // hearts at level start
+    int hearts = 30;  // hearts at level start
     float timeEndGame = 2;
     int stepCoin = 10;
     Color colorButtonFireNotMoney{0.6f, 0.3f, 0.3f, 1};

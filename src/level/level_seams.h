@@ -18,12 +18,12 @@ struct LevelSeams {
     std::function<void(const std::string& pauseType)> pauseGame;
     // The end panel's sequence, ButtonWinPauseFail(type), with type "Win" or "Fail".
     std::function<void(const std::string& type)> buttonWinPauseFail;
-    // The mission pop-up: DisplayPobupMission() at set-up and SetStarMission(code) at a loss.
+    // The mission pop-up: DisplayMissionPopup() at set-up and SetStarMission(code) at a loss.
     // Whatever they throw is caught; the level goes on.
-    std::function<void()> displayPobupMission;
+    std::function<void()> displayMissionPopup;
     std::function<void(int code)> setStarMission;
     // The hearts-for-video offer: how many times a level may show it, and showing it.
-    std::function<int()> numberWatchVieoToAddHeart = [] { return 2; };
+    std::function<int()> numberWatchVideoToAddHeart = [] { return 2; };
     std::function<void()> showHeartVideoOffer;
     // Firecracker placement's first free tutorial build spot (1-based), or -1 when none is free.
     std::function<int()> posPutFirecrackerIndex = [] { return -1; };

@@ -11,7 +11,7 @@
 #include "level/play_scene_hud.h"
 #include "level/play_scene_status.h"
 #include "level/play_scene_ui.h"
-#include "menu/button_scene_begin.h"
+#include "menu/menu_buttons.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "presentation/ui_game.h"
@@ -75,8 +75,8 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildStatusHud(w, *gc);
     BuildPlayControls(w, *gc);
     BuildEndPanel(w, *gc);
-    if (ButtonGame* controls = ButtonGame::instan.Get())
-        controls->seams.setBackFromGamePlay = [] { ButtonSceneBegin::isBackFromGamePlay = true; };
+    if (ButtonGame* controls = ButtonGame::instance.Get())
+        controls->seams.setBackFromGamePlay = [] { MenuButtons::isBackFromGamePlay = true; };
     holder->SetActive(true);
     w.CreateObject("CameraController")->AddComponent<CameraController>()->buttonFireNormal =
         w.Find("Button_BuyFireCreacker1");

@@ -78,21 +78,21 @@ void Lock(World& w, const Slot& slot, int unlockMap) {
 }
 
 // "fc.<kind>.icon" where the firecracker art draws one, else the kind's first base.
-std::string FireCrackerIconName(int kind) {
+std::string FirecrackerIconName(int kind) {
     const std::string icon = "fc." + std::to_string(kind) + ".icon";
-    return PictureLibrary::Shared().Has(icon) ? icon : FireCrackerPictureName(kind, "base", 0);
+    return PictureLibrary::Shared().Has(icon) ? icon : FirecrackerPictureName(kind, "base", 0);
 }
 
-void FireCrackerCard(World& w, const Slot& slot, const FireCrackerKindData& data, ButtonGame& game,
+void FirecrackerCard(World& w, const Slot& slot, const FirecrackerKindData& data, ButtonGame& game,
                      GameController& level) {
-    Handle<SpriteRenderer> icon = Icon(w, slot, FireCrackerIconName(data.kind));
+    Handle<SpriteRenderer> icon = Icon(w, slot, FirecrackerIconName(data.kind));
     UiSprite(w, "Coin", slot.root, "ui.coin", {-0.2f, kPillY, 0}, ui::kOrderIcon)
         ->SetLocalScale({0.6f, 0.6f, 1});
     Handle<TextRenderer> price = PillLabel(w, slot, "Price", 0.07f, Color::White());
     price->text = std::to_string(data.price);
 
-    game.fireCreackerPrise.push_back(data.price);
-    game.fireCreackerObjectStart.push_back(FireCrackerCarrierTemplateName(data.kind));
+    game.firecrackerPrice.push_back(data.price);
+    game.firecrackerObjectStart.push_back(FirecrackerCarrierTemplateName(data.kind));
     level.buttonFireSprite.push_back({icon, price, data.price});
 }
 
@@ -102,44 +102,44 @@ void BombCard(World& w, const Slot& slot, ButtonGame& game) {
     game.textNumberFC7 =
         UiLabel(w, "textNumberFC7", slot.root, kBadgeAt, CardFont(kFontBadge), TextAlign::Center);
     game.textNumberFC7->text = "0";
-    game.percentageFireCreacker7 = PillLabel(w, slot, "percentageFireCreacker7", 0, ui::kText);
-    game.percentageFireCreacker7->text = "0%";
+    game.percentageFirecracker7 = PillLabel(w, slot, "percentageFireCreacker7", 0, ui::kText);
+    game.percentageFirecracker7->text = "0%";
 }
 
 void AirStrikeCard(World& w, const Slot& slot, ButtonGame& game) {
     game.textureButtonFly = Icon(w, slot, "hud.icon.airstrike");
-    game.percentageFireCreacker8 = PillLabel(w, slot, "percentageFireCreacker8", 0, ui::kText);
-    game.percentageFireCreacker8->text = "0%";
+    game.percentageFirecracker8 = PillLabel(w, slot, "percentageFireCreacker8", 0, ui::kText);
+    game.percentageFirecracker8->text = "0%";
 }
 
 }  // namespace
 
-void BuildBuyBar(World& w, const FireCrackerTables& tables, ButtonGame& game, GameController& level) {
+void BuildBuyBar(World& w, const FirecrackerTables& tables, ButtonGame& game, GameController& level) {
     GameObject* bar = UiObject(w, "BuyBar", nullptr, kBuyCameraPosition + Vec3{0, 0, 10});
     // Cards in buy-position order, each with the place its placer appears at.
     auto slot = [&](int number, float x) {
         Slot made = MakeSlot(w, bar, number, x);
-        game.positionBuyFireCreacker.push_back(made.field);
+        game.positionBuyFirecracker.push_back(made.field);
         return made;
     };
     std::vector<Slot> lockable;
     float x = kFirstX;
-    for (int kind = 1; kind <= kFireCrackerKinds; ++kind, x += kSpacing) {
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind, x += kSpacing) {
         lockable.push_back(slot(kind, x));
-        FireCrackerCard(w, lockable.back(), *tables.Kind(kind), game, level);
+        FirecrackerCard(w, lockable.back(), *tables.Kind(kind), game, level);
     }
     x += kItemGap;
-    lockable.push_back(slot(kFireCrackerKinds + 1, x));
+    lockable.push_back(slot(kFirecrackerKinds + 1, x));
     BombCard(w, lockable.back(), game);
-    const Slot airStrike = slot(kFireCrackerKinds + 2, x + kSpacing);
+    const Slot airStrike = slot(kFirecrackerKinds + 2, x + kSpacing);
     AirStrikeCard(w, airStrike, game);
     OpenAsBuilt(airStrike);
 
     const int n = static_cast<int>(lockable.size());
     for (int p = 0; p < n; ++p) {
         const Slot& card = lockable[static_cast<size_t>(p)];
-        game.objectOpenBuyFireCreaker.push_back(card.button);
-        const int map = BuyButtonUnlockMap(p, n, game.mapUnlockFireCracker7);
+        game.objectOpenBuyFirecracker.push_back(card.button);
+        const int map = BuyButtonUnlockMap(p, n, game.mapUnlockFirecracker7);
         if (map <= 1)
             OpenAsBuilt(card);
         else

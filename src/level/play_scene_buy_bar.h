@@ -15,6 +15,6 @@
 namespace tf {
 
 // Neither `game` nor `level` may be awake yet.
-void BuildBuyBar(World& w, const FireCrackerTables& tables, ButtonGame& game, GameController& level);
+void BuildBuyBar(World& w, const FirecrackerTables& tables, ButtonGame& game, GameController& level);
 
 }  // namespace tf

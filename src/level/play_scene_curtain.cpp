@@ -58,7 +58,7 @@ void BuildCurtain(World& w, ButtonGame& game) {
     GameObject* closing = Doors(w, "wellcomClose", root);
     Animate(*closing, kClosing, false);
     closing->SetActive(false);
-    game.wellcomClose = closing;
+    game.welcomeClose = closing;
 }
 
 }  // namespace tf

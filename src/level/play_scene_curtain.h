@@ -1,5 +1,5 @@
 // The curtain of the Play scene: two gate doors that part when the scene opens and close before a
-// scene change (ButtonGame's `wellcomClose`), drawn by their own camera above everything else and
+// scene change (ButtonGame's `welcomeClose`), drawn by their own camera above everything else and
 // moving in real time, so they run while the game is paused.
 #pragma once
 

@@ -1,7 +1,7 @@
 #include "level/play_scene_hud.h"
 
 #include "firecrackers/action_menu_scene.h"
-#include "firecrackers/beam_fire_cracker_template.h"
+#include "firecrackers/beam_firecracker_template.h"
 #include "firecrackers/firecracker_art.h"
 #include "firecrackers/firecracker_carrier.h"
 #include "firecrackers/firecracker_tables_loader.h"
@@ -20,16 +20,16 @@ namespace {
 
 // The shooting and beam templates and the carriers the buy buttons copy; false when the tables
 // were refused.
-bool RegisterFireCrackers(World& w) {
-    const FireCrackerTables* tables = GameFireCrackerTables();
+bool RegisterFirecrackers(World& w) {
+    const FirecrackerTables* tables = GameFirecrackerTables();
     if (!tables) {
         log::Error("Play scene: the firecracker tables were refused, so no firecracker can be bought");
         return false;
     }
-    RegisterFireCrackerArt();
-    RegisterShootingFireCrackerTemplates(w, *tables);
-    RegisterBeamFireCrackerTemplates(w, *tables);
-    for (int kind = 1; kind <= kFireCrackerKinds; ++kind) RegisterFireCrackerCarrierTemplate(w, kind);
+    RegisterFirecrackerArt();
+    RegisterShootingFirecrackerTemplates(w, *tables);
+    RegisterBeamFirecrackerTemplates(w, *tables);
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind) RegisterFirecrackerCarrierTemplate(w, kind);
     return true;
 }
 
@@ -39,13 +39,13 @@ void BuildPlayControls(World& w, GameController& level) {
     GameObject* holder = w.CreateObject("ButtonGame");
     holder->SetActive(false);  // configured before it wakes
     auto* game = holder->AddComponent<ButtonGame>();
-    game->cameraButtonFireCreacker1 = UiCamera(w, "cameraButtonFireCreacker1", kBuyCameraPosition, 1);
-    game->cameraButtonFireCreacker = UiCamera(w, "cameraButtonFireCreacker", kPanelCameraPosition, 2);
-    BuildActionMenu(w, game->cameraButtonFireCreacker, PlayFieldCamera(w));
-    game->objectFireCreackerParent = w.CreateObject("FireCrackers");
+    game->cameraButtonFirecracker1 = UiCamera(w, "cameraButtonFireCreacker1", kBuyCameraPosition, 1);
+    game->cameraButtonFirecracker = UiCamera(w, "cameraButtonFireCreacker", kPanelCameraPosition, 2);
+    BuildActionMenu(w, game->cameraButtonFirecracker, PlayFieldCamera(w));
+    game->objectFirecrackerParent = w.CreateObject("FireCrackers");
     game->colorButtonEndGame = art::ui::kPressFlash;
     BuildControlButtons(w, *game);
-    if (RegisterFireCrackers(w)) BuildBuyBar(w, *GameFireCrackerTables(), *game, level);
+    if (RegisterFirecrackers(w)) BuildBuyBar(w, *GameFirecrackerTables(), *game, level);
     BuildCurtain(w, *game);
 
     level.seams.pauseGame = ButtonGamePauseSeam();

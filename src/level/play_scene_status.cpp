@@ -54,7 +54,7 @@ void BuildStatusHud(World& w, GameController& level) {
     GameObject* hud = UiObject(w, "HUD", nullptr, kBuyCameraPosition + Vec3{0, 0, 10});
 
     level.labelMoney = Counter(w, hud, "labelMoney", "ui.coin", -3.64f);
-    level.labelHealth = Counter(w, hud, "labelHealth", "ui.heart", -2.4f);
+    level.labelHearts = Counter(w, hud, "labelHealth", "ui.heart", -2.4f);
     level.labelGcoin = Counter(w, hud, "labelGcoin", "ui.gcoin", 2.2f);
 
     // The map title and the wave share one plate, parted by its seam.

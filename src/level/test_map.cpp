@@ -12,13 +12,13 @@ void TestEnemy::Update() {
     self->SetLocalPosition(MoveTowards(self->localPosition(), endPoint, step));
     if (!self->localPosition().ApproxEquals(endPoint)) return;
     self->world()->Destroy(self);
-    if (GameController* level = GameController::instan.Get()) level->SetHelth(-1);
+    if (GameController* level = GameController::instance.Get()) level->AddHearts(-1);
 }
 
 void TestEnemy::Kill() {
     if (!alive()) return;
     gameObject()->world()->Destroy(gameObject());
-    if (GameController* level = GameController::instan.Get()) level->AddMoney(getMoney, true);
+    if (GameController* level = GameController::instance.Get()) level->AddMoney(getMoney, true);
 }
 
 bool TestEnemy::alive() const {
@@ -26,7 +26,7 @@ bool TestEnemy::alive() const {
 }
 
 void TestWaveController::Start() {
-    if (GameController* level = GameController::instan.Get()) {
+    if (GameController* level = GameController::instance.Get()) {
         level->SetWave(1);
         level->SetNumberWaveMax(1);
         level->DisplayText();
@@ -61,7 +61,7 @@ int TestWaveController::AliveCount() const {
 }
 
 void TestWaveController::Update() {
-    GameController* level = GameController::instan.Get();
+    GameController* level = GameController::instance.Get();
     if (!level) return;
     const int alive = AliveCount();
     if (alive != shownAlive_) {

@@ -1,7 +1,7 @@
 // A small stand-in map for tests and the headless demo until the real maps arrive: a template
 // whose child "EnemyMoveController" carries a stand-in wave controller. It releases a few
 // stand-in enemies that walk in a straight line to an end point in game time; one that arrives
-// costs a heart (SetHelth(-1)), one that is killed pays its reward (AddMoney). Once all are
+// costs a heart (AddHearts(-1)), one that is killed pays its reward (AddMoney). Once all are
 // released and none is left, it reports the win (only while the level is undecided).
 #pragma once
 

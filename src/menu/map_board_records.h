@@ -1,5 +1,5 @@
-// The map board's records of scene objects and pictures, shared by the board (ControllerSeneBegin)
-// and the Menu controls (ButtonSceneBegin).
+// The map board's records of scene objects and pictures, shared by the board (MapBoard)
+// and the Menu controls (MenuButtons).
 #pragma once
 
 #include <memory>
@@ -30,7 +30,7 @@ struct SpriteMapFinish {
 
 // The three difficulty buttons, the marker of the difficulty in force, and their pictures.
 struct BtnChooseLevelMap {
-    Handle<GameObject> objBtnNormal, objBtnHard, objBtnVeryHard, objBtnLeveChoosing;
+    Handle<GameObject> objBtnNormal, objBtnHard, objBtnVeryHard, objBtnLevelChoosing;
     BoardPicture spr_BtnLock, spr_BtnNormal, spr_BtnHard, spr_BtnVeryHard;
     BoardPicture spr_BtnChooseNormal, spr_BtnChooseHard, spr_BtnChooseVeryHard;
 };

@@ -2,9 +2,9 @@
 //
 // The board frame (its animator on the root "SelectMap"; children "View", which holds the title
 // screen at 0 and the board one screen below, and "Curtain"):
-//   Close (bool "isClose")       the curtain closes; events OffPopup, SoundCloseWellCome at the
+//   Close (bool "isClose")       the curtain closes; events OffPopup, SoundCloseWelcome at the
 //                                start, WhenCloseLoadScenePlay at the end
-//   Open  (bool "isSelectMap")   the view slides up onto the board; SoundOpenWellCome, then
+//   Open  (bool "isSelectMap")   the view slides up onto the board; SoundOpenWelcome, then
 //                                OnPopUp and FinishAnimationSelectMap as it settles
 //   Intro                        the curtain opens on the title screen
 // The target marker (children "Ring" and "Arrow"):

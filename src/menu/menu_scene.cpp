@@ -8,14 +8,14 @@
 #include "menu/menu_board_layout.h"
 #include "menu/menu_scene_parts.h"
 #include "menu/menu_ui.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "menu/set_animation_next_scene.h"
 #include "menu/start_services.h"
 #include "platform/core/camera.h"
 #include "platform/render/animator.h"
 #include "sound/game_clips.h"
 #include "sound/sound_builders.h"
-#include "sound/sound_well_come.h"
+#include "sound/welcome_sounds.h"
 
 namespace tf {
 
@@ -53,7 +53,7 @@ GameObject& Frame(World& w, GameObject*& title, GameObject*& board) {
 
 void Animate(GameObject& frame) {
     frame.AddComponent<SetAnimationNextScene>();
-    AddSoundWellCome(frame);
+    AddMenuWelcomeSounds(frame);
     auto* animator = frame.AddComponent<Animator>();
     animator->controller = menu_animations::BoardFrame();
     animator->unscaledTime = true;
@@ -64,10 +64,10 @@ void BuildMenu(World& w, const MenuSceneOptions& o) {
     art::RegisterMenuArt();
     menu_build::RegisterMenuLandscapes(o.design.boardPixelsPerUnit);
     Camera& camera = MainCamera(w);
-    BuildSoundSceneBegin(w);
-    Handle<Pobup> pobup = EnsurePobup(w);
-    pobup->PlaceAt({0, 0, 0});
-    const int playable = std::clamp(o.playableMaps > 0 ? o.playableMaps : pobup->numberMapTemplates, 0,
+    BuildMenuSound(w);
+    Handle<MissionPopup> missionPopup = EnsureMissionPopup(w);
+    missionPopup->PlaceAt({0, 0, 0});
+    const int playable = std::clamp(o.playableMaps > 0 ? o.playableMaps : missionPopup->numberMapTemplates, 0,
                                     menu_layout::kMapButtons);
 
     GameObject* title = nullptr;
@@ -75,7 +75,7 @@ void BuildMenu(World& w, const MenuSceneOptions& o) {
     GameObject& frame = Frame(w, title, board);
     GameObject* holder = w.CreateObject("ButtonSceneBegin");
     holder->SetActive(false);  // configured before it starts
-    auto* controls = holder->AddComponent<ButtonSceneBegin>();
+    auto* controls = holder->AddComponent<MenuButtons>();
     menu_build::BuildBoards(w, *board, *controls, o.design, playable);
     menu_build::BuildTitle(w, *title, *controls);
     menu_build::BuildPopUps(w, *controls);

@@ -5,9 +5,9 @@
 
 #include "menu/menu_animations.h"
 #include "menu/menu_board_layout.h"
+#include "menu/menu_button_names.h"
 #include "menu/menu_scene_parts.h"
 #include "menu/menu_ui.h"
-#include "menu/name_button_face_scene_begin.h"
 #include "menu/swipe_map1.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -144,7 +144,7 @@ void RegisterFaceTemplate(World& w) {
 }
 
 // The difficulty buttons along the bottom of the board; the locked ones say how to open them.
-void AddLevelBar(World& w, GameObject& frame, ButtonSceneBegin& controls) {
+void AddLevelBar(World& w, GameObject& frame, MenuButtons& controls) {
     menu_ui::Sprite(w, "LevelBar", &frame, "menu.plate.bottom", {0, kBarY, 0}, kOrderBar);
     BtnChooseLevelMap& b = controls.btnChooseLevelMap;
     Handle<GameObject>* buttons[] = {&b.objBtnNormal, &b.objBtnHard, &b.objBtnVeryHard};
@@ -168,7 +168,7 @@ void AddLevelBar(World& w, GameObject& frame, ButtonSceneBegin& controls) {
     GameObject* choosing = menu_ui::Sprite(w, "objBtnLeveChoosing", &frame, "menu.level.choosing",
                                            {-kBarSpacing, kBarY, 0}, kOrderBar + 2);
     choosing->SetLocalScale({kLevelButtonScale, kLevelButtonScale, 1});
-    b.objBtnLeveChoosing = choosing;
+    b.objBtnLevelChoosing = choosing;
     b.spr_BtnLock = LibraryPicture("menu.level.lock");
     b.spr_BtnNormal = LibraryPicture("menu.level.normal");
     b.spr_BtnHard = LibraryPicture("menu.level.hard");
@@ -180,7 +180,7 @@ void AddLevelBar(World& w, GameObject& frame, ButtonSceneBegin& controls) {
 
 // The drag limits, beside the boards so they move with the frame: the soft ones show the first
 // and the last page, the hard ones let the board go a little past them.
-void AddScroll(World& w, GameObject& frame, const ControllerSeneBegin& controller, const MenuDesign& design) {
+void AddScroll(World& w, GameObject& frame, const MapBoard& controller, const MenuDesign& design) {
     auto anchor = [&](const char* name, float x) {
         GameObject* o = w.CreateObject(name, &frame);
         o->SetLocalPosition({x, 0, 0});
@@ -202,14 +202,14 @@ void AddScroll(World& w, GameObject& frame, const ControllerSeneBegin& controlle
 
 }  // namespace
 
-ControllerSeneBegin& BuildBoards(World& w, GameObject& frame, ButtonSceneBegin& controls,
-                                 const MenuDesign& design, int playableMaps) {
+MapBoard& BuildBoards(World& w, GameObject& frame, MenuButtons& controls, const MenuDesign& design,
+                      int playableMaps) {
     AddLevelBar(w, frame, controls);
     RegisterFaceTemplate(w);
 
     GameObject* holder = w.CreateObject("ControllerSeneBegin");
     holder->SetActive(false);  // configured before it wakes
-    auto* board = holder->AddComponent<ControllerSeneBegin>();
+    auto* board = holder->AddComponent<MapBoard>();
     board->playableMaps = playableMaps;
     board->selectMap.mapNormal =
         AddBoard(w, frame, kDifficulties[0], design, playableMaps, board->mapBonus.objMapBonusInNormal);
@@ -222,9 +222,9 @@ ControllerSeneBegin& BuildBoards(World& w, GameObject& frame, ButtonSceneBegin& 
                             LibraryPicture(kDifficulties[1].finished),
                             LibraryPicture(kDifficulties[2].finished)};
     board->spriteMapTarget = LibraryPicture("menu.map.target");
-    for (int s = 1; s <= ControllerSeneBegin::kStarPictures; ++s)
+    for (int s = 1; s <= MapBoard::kStarPictures; ++s)
         board->spriteStar[static_cast<size_t>(s - 1)] = LibraryPicture("menu.stars." + std::to_string(s));
-    board->lis_MapDifficle = design.difficultMaps;
+    board->lis_MapDifficult = design.difficultMaps;
     board->pre_ObjFace = kFaceTemplate;
     GameObject* marker = AddTargetMarker(w);
     board->objectTarget = marker;

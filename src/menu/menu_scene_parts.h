@@ -2,8 +2,8 @@
 #pragma once
 
 #include "content/art/ui_style.h"
-#include "menu/button_scene_begin.h"
-#include "menu/controller_sene_begin.h"
+#include "menu/map_board.h"
+#include "menu/menu_buttons.h"
 #include "menu/menu_design.h"
 #include "platform/core/world.h"
 
@@ -31,12 +31,12 @@ void RegisterMenuLandscapes(float pixelsPerUnit);
 
 // The title screen under `title`: background, name, Play button, share, invite, sibling icon
 // and the gift button.
-void BuildTitle(World& w, GameObject& title, ButtonSceneBegin& controls);
+void BuildTitle(World& w, GameObject& title, MenuButtons& controls);
 // The three boards, the difficulty bar and the markers under `board`, and the board's
 // controller, awake (its board chosen) when this returns. Also wires the scroll.
-ControllerSeneBegin& BuildBoards(World& w, GameObject& board, ButtonSceneBegin& controls,
-                                 const MenuDesign& design, int playableMaps);
+MapBoard& BuildBoards(World& w, GameObject& board, MenuButtons& controls, const MenuDesign& design,
+                      int playableMaps);
 // The quit pop-up, the gift panel and the screenshot flash, as root objects.
-void BuildPopUps(World& w, ButtonSceneBegin& controls);
+void BuildPopUps(World& w, MenuButtons& controls);
 
 }  // namespace tf::menu_build

@@ -2,9 +2,9 @@
 // slides in, and the white flash of a screenshot.
 #include "content/art/panel_art.h"
 #include "gift/gift_art.h"
+#include "menu/menu_button_names.h"
 #include "menu/menu_scene_parts.h"
 #include "menu/menu_ui.h"
-#include "menu/name_button_face_scene_begin.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -44,13 +44,13 @@ Handle<GameObject> Text(World& w, GameObject& panel, const char* name, const cha
 
 }  // namespace
 
-void BuildPopUps(World& w, ButtonSceneBegin& controls) {
+void BuildPopUps(World& w, MenuButtons& controls) {
     art::RegisterPanelArt();
     RegisterGiftArt();
-    controls.posEnablePobUp = w.CreateObject("posEnablePobUp");
-    controls.posEnablePobUp->SetLocalPosition(kHiddenAt);
-    controls.posAppearPobUp = w.CreateObject("posAppearPobUp");
-    controls.posAppearPobUp->SetLocalPosition(kShownAt);
+    controls.posEnablePopup = w.CreateObject("posEnablePobUp");
+    controls.posEnablePopup->SetLocalPosition(kHiddenAt);
+    controls.posAppearPopup = w.CreateObject("posAppearPobUp");
+    controls.posAppearPopup->SetLocalPosition(kShownAt);
 
     GameObject* quit = Panel(w, "pobUp", art::kBoardLose, kPanelScale);
     menu_ui::Label(w, "Title", quit, {0, 0.5f, 0}, 26, "Leave the game?", kOrderPopUp + 3,
@@ -58,18 +58,18 @@ void BuildPopUps(World& w, ButtonSceneBegin& controls) {
     menu_ui::Label(w, "Text", quit, {0, 0.05f, 0}, 16, "Your maps and stars are saved.", kOrderPopUp + 3);
     Button(w, *quit, menu_names::kQuitYes, "Quit", -0.75f);
     Button(w, *quit, menu_names::kMoreGame, "More games", 0.75f);
-    controls.pobUp = quit;
+    controls.popup = quit;
 
     GameObject* gift = Panel(w, "boardGift", "ui.panel", 1.2f);
     menu_ui::Sprite(w, "Present", gift, "gift.box", {0, 0.58f, 0}, kOrderPopUp + 2);
     controls.textGift = Text(w, *gift, "textGift", "Your gift is ready!\nPlay a surprise map for 5x Gcoin.");
     controls.textGiftEven =
         Text(w, *gift, "textGiftEven", "Welcome back! A double gift:\nplay a surprise map for 10x Gcoin.");
-    controls.textDegreaseTime =
+    controls.textDecreaseTime =
         Text(w, *gift, "textDegreaseTime",
              "Your next gift is on its way.\nWatch a video to get it 2 hours sooner.");
-    Button(w, *gift, NameButtonFaceSceneBegin::btnGiftYes, "OK", -0.75f);
-    Button(w, *gift, NameButtonFaceSceneBegin::btnGiftNo, "Later", 0.75f);
+    Button(w, *gift, MenuButtonNames::btnGiftYes, "OK", -0.75f);
+    Button(w, *gift, MenuButtonNames::btnGiftNo, "Later", 0.75f);
     controls.boardGift = gift;
 
     GameObject* flash = menu_ui::Sheet(w, "obj_WhenScreenShot", nullptr, Color::White(), kOrderFlash);

@@ -4,9 +4,9 @@
 #include "firecrackers/firecracker_art.h"
 #include "gift/gift_button.h"
 #include "level/game_data.h"
+#include "menu/menu_button_names.h"
 #include "menu/menu_scene_parts.h"
 #include "menu/menu_ui.h"
-#include "menu/name_button_face_scene_begin.h"
 #include "menu/start_services.h"
 #include "platform/render/picture_library.h"
 #include "progress/game_state.h"
@@ -32,7 +32,7 @@ std::string DifficultyTitle() {
 // Towers on the build spots and enemies on the road, so the title shows what the game is.
 void AddSiege(World& w, GameObject& title) {
     RegisterGameArt();
-    RegisterFireCrackerArt();
+    RegisterFirecrackerArt();
     struct Piece {
         const char* name;
         std::string picture;
@@ -41,10 +41,10 @@ void AddSiege(World& w, GameObject& title) {
     };
     // On the title's build spots and along its road, each enemy turned to drive along it.
     const Piece pieces[] = {
-        {"Tower1", FireCrackerIconName(1), {-3.1f, -0.35f, 0}, 0},
-        {"Tower4", FireCrackerIconName(4), {1.75f, -0.4f, 0}, 0},
-        {"Tower3", FireCrackerIconName(3), {-1.8f, -1.95f, 0}, 0},
-        {"Tower6", FireCrackerIconName(6), {3.2f, -0.45f, 0}, 0},
+        {"Tower1", FirecrackerIconName(1), {-3.1f, -0.35f, 0}, 0},
+        {"Tower4", FirecrackerIconName(4), {1.75f, -0.4f, 0}, 0},
+        {"Tower3", FirecrackerIconName(3), {-1.8f, -1.95f, 0}, 0},
+        {"Tower6", FirecrackerIconName(6), {3.2f, -0.45f, 0}, 0},
         {"Enemy5", "enemy.5", {-1.8f, -0.9f, 0}, -69},
         {"Enemy2", "enemy.2", {0.05f, -1.28f, 0}, -123},
         {"Enemy1", "enemy.1", {2.86f, -1.25f, 0}, -103},
@@ -62,7 +62,7 @@ void AddIcon(World& w, GameObject& title, const char* name, const char* picture,
 
 }  // namespace
 
-void BuildTitle(World& w, GameObject& title, ButtonSceneBegin& controls) {
+void BuildTitle(World& w, GameObject& title, MenuButtons& controls) {
     if (PictureLibrary::Shared().Has(TitleBackgroundPicture())) {
         menu_ui::Sprite(w, "Background", &title, TitleBackgroundPicture(), {}, kOrderLandscape);
         AddSiege(w, title);
@@ -79,8 +79,8 @@ void BuildTitle(World& w, GameObject& title, ButtonSceneBegin& controls) {
     menu_ui::Label(w, "Progress", &title, {0, -0.78f, 0}, 17,
                    DifficultyTitle() + "  -  map " + std::to_string(GameState::GetMapMax()), kOrderTitle + 1);
 
-    AddIcon(w, title, NameButtonFaceSceneBegin::btnScreenShot, "menu.icon.screenshot", "Share", -3.72f);
-    AddIcon(w, title, NameButtonFaceSceneBegin::btnInvite, "menu.icon.invite", "Invite", -2.92f);
+    AddIcon(w, title, MenuButtonNames::btnScreenShot, "menu.icon.screenshot", "Share", -3.72f);
+    AddIcon(w, title, MenuButtonNames::btnInvite, "menu.icon.invite", "Invite", -2.92f);
     GameObject* sibling = menu_ui::Pressable(w, "objIconQuarrelmoor", &title, "menu.icon.sibling",
                                              {2.72f, kIconY, 0}, kOrderTitle + 2, kIconHit);
     menu_ui::Label(w, "Caption", sibling, {0, -0.4f, 0}, 12, "Quarrelmoor", kOrderTitle + 3);

@@ -13,10 +13,10 @@ namespace tf {
 MenuServices MenuServices::Game() {
     MenuServices s;
     s.checkInternet = [] {
-        if (AdMobClass* probe = AdMobClass::instan.Get()) probe->CheckInternet();
+        if (AdMobClass* probe = AdMobClass::instance.Get()) probe->CheckInternet();
     };
     s.isConnected = [] {
-        const AdMobClass* probe = AdMobClass::instan.Get();
+        const AdMobClass* probe = AdMobClass::instance.Get();
         return probe && probe->isConnect;
     };
     s.isSocialLoggedIn = [] { return false; };
@@ -24,7 +24,7 @@ MenuServices MenuServices::Game() {
     s.inviteFriends = [](Callback) { OnlineServices::ReportNotAvailable(OnlineAction::inviteFriends); };
     s.shareScreenshot = [](Callback) { OnlineServices::ReportNotAvailable(OnlineAction::shareLink); };
     s.showGiftVideo = [](Callback onReward) {
-        AdColonyControllerB* videos = AdColonyControllerB::instan.Get();
+        AdColonyControllerB* videos = AdColonyControllerB::instance.Get();
         if (!videos) {
             log::Info("online: gift video not available");
             return;

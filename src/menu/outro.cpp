@@ -16,11 +16,11 @@ Camera* ViewOf(const Handle<Camera>& chosen, const World& world) {
 
 }  // namespace
 
-void OutTro::Start() {
+void Outro::Start() {
     gameObject()->world()->time().SetTimeScale(timeScale);
 }
 
-void TextOutTroMove::Update() {
+void TextOutroMove::Update() {
     const Input* input = Input::Current();
     const Camera* camera = ViewOf(cameraView, *gameObject()->world());
     if (input && camera) {
@@ -35,11 +35,11 @@ void TextOutTroMove::Update() {
     if (p.y < lowestY) p.y = lowestY;
     self.SetLocalPosition(p);
     if (p.y >= endY) {
-        if (BtnSkipOutTro* skip = skipButton.Get()) skip->ReturnToMenu();
+        if (BtnSkipOutro* skip = skipButton.Get()) skip->ReturnToMenu();
     }
 }
 
-void BtnSkipOutTro::Update() {
+void BtnSkipOutro::Update() {
     if (!isClick) return;
     const Input* input = Input::Current();
     const Camera* camera = ViewOf(cameraView, *gameObject()->world());
@@ -53,10 +53,10 @@ void BtnSkipOutTro::Update() {
     if (hit && hit->gameObject() == gameObject()) ReturnToMenu();
 }
 
-void BtnSkipOutTro::ReturnToMenu() {
+void BtnSkipOutro::ReturnToMenu() {
     if (!isClick) return;
     isClick = false;
-    GameObject* curtain = wellcomClose.Get();
+    GameObject* curtain = welcomeClose.Get();
     if (curtain && curtain->activeSelf()) {
         gameObject()->world()->time().SetTimeScale(1);
         return;
@@ -65,7 +65,7 @@ void BtnSkipOutTro::ReturnToMenu() {
     StartCoroutine(CloseThenLoad());
 }
 
-Task BtnSkipOutTro::CloseThenLoad() {
+Task BtnSkipOutro::CloseThenLoad() {
     co_await WaitRealSeconds(kCurtainSeconds);
     World& world = *gameObject()->world();
     world.LoadScene(kMenuScene);

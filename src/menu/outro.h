@@ -17,13 +17,13 @@ namespace tf {
 inline constexpr const char* kOutroScene = "SceneOutro";
 
 // Slows the whole scene down while it runs.
-class OutTro : public ComponentT<OutTro, Behaviour> {
+class Outro : public ComponentT<Outro, Behaviour> {
   public:
     float timeScale = 0.1f;
     void Start() override;
 };
 
-class BtnSkipOutTro;
+class BtnSkipOutro;
 
 // Moves its object by speedMove world units every frame (not scaled by time, so the text keeps
 // its pace in the slowed scene); a swipe sets the direction (up when the release is above the
@@ -32,7 +32,7 @@ class BtnSkipOutTro;
 // The text runs between two heights of its object: pushed down it stops at lowestY, where it
 // began, so a downward swipe rewinds it; once it has risen to endY (its last line gone past
 // the top) the outro is over and goes back to the Menu as the skip button does.
-class TextOutTroMove : public ComponentT<TextOutTroMove, Behaviour> {
+class TextOutroMove : public ComponentT<TextOutroMove, Behaviour> {
   public:
     float speedMove = 0.01f;
     int direction = 1;  // +1 up, -1 down
@@ -41,20 +41,20 @@ class TextOutTroMove : public ComponentT<TextOutTroMove, Behaviour> {
     Handle<Camera> cameraView;
     float lowestY = -std::numeric_limits<float>::infinity();
     float endY = std::numeric_limits<float>::infinity();
-    Handle<BtnSkipOutTro> skipButton;
+    Handle<BtnSkipOutro> skipButton;
 
     void Update() override;
 };
 
 // A tap (press and release within 0.01 world units) on its own object shows the curtain,
 // waits 1.68 s of real time, loads "Menu" and sets the time scale back to 1. It reacts once.
-class BtnSkipOutTro : public ComponentT<BtnSkipOutTro, Behaviour> {
+class BtnSkipOutro : public ComponentT<BtnSkipOutro, Behaviour> {
   public:
     static constexpr float kCurtainSeconds = 1.68f;
     static constexpr float kTapSlack = 0.01f;
     static constexpr const char* kMenuScene = "Menu";
 
-    Handle<GameObject> wellcomClose;  // the closing curtain
+    Handle<GameObject> welcomeClose;  // the closing curtain
     bool isClick = true;
     Vec3 mouseDown{};
     Handle<Camera> cameraView;  // the main camera when empty

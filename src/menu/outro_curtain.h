@@ -1,5 +1,5 @@
 // The outro's curtain: the two gate doors of every scene change. The opening one parts when the
-// scene opens and then hides; the closing one (`wellcomClose`) slides shut whenever it is
+// scene opens and then hides; the closing one (`welcomeClose`) slides shut whenever it is
 // shown. They run on real time, so they keep their pace in the slowed outro.
 #pragma once
 

@@ -7,7 +7,7 @@
 #include "content/art/hud_art.h"
 #include "content/art/outro_art.h"
 #include "content/art/ui_style.h"
-#include "level/name_enemy_fire_cracker.h"
+#include "level/name_enemy_firecracker.h"
 #include "menu/outro.h"
 #include "menu/outro_curtain.h"
 #include "menu/outro_fireworks.h"
@@ -102,10 +102,10 @@ std::vector<Line> ClosingText() {
                                {"the fort can sleep."},
                                {""},
                                {"THE DEFENDERS", true}};
-    AddRoll(lines, NameEnemyFireCracker::fireCrackerNames);
+    AddRoll(lines, NameEnemyFirecracker::firecrackerNames);
     lines.push_back({""});
     lines.push_back({"THE MACHINES THAT FELL", true});
-    AddRoll(lines, NameEnemyFireCracker::enemyNames);
+    AddRoll(lines, NameEnemyFirecracker::enemyNames);
     lines.push_back({""});
     lines.push_back({"THANK YOU FOR PLAYING", true});
     lines.push_back({"Tallowfort 2"});
@@ -114,7 +114,7 @@ std::vector<Line> ClosingText() {
 
 // The rolling text; its object's height runs from kTextStartY to where the last line has left
 // the top of the screen.
-TextOutTroMove& RollingText(World& w, const Handle<Camera>& camera) {
+TextOutroMove& RollingText(World& w, const Handle<Camera>& camera) {
     GameObject* roll = w.CreateObject("TextOutTro");
     roll->SetLocalPosition({kBandX, kTextStartY, 0});
     float y = 0;
@@ -128,7 +128,7 @@ TextOutTroMove& RollingText(World& w, const Handle<Camera>& camera) {
         y -= line.heading ? 0.42f : 0.3f;
         ++n;
     }
-    auto* move = roll->AddComponent<TextOutTroMove>();
+    auto* move = roll->AddComponent<TextOutroMove>();
     move->cameraView = camera;
     move->lowestY = kTextStartY;
     move->endY = kScreenTop - y + 0.2f;
@@ -185,12 +185,12 @@ ParticleSystem& Shell(World& w) {
     return *p;
 }
 
-BtnSkipOutTro& SkipButton(World& w, const Handle<Camera>& camera) {
+BtnSkipOutro& SkipButton(World& w, const Handle<Camera>& camera) {
     GameObject* o = Sprite(w, "ui.button", {-3.45f, -2.02f, 0}, Order::Skip, 0.6f);
     o->SetName("BtnSkip");
     o->AddComponent<BoxCollider2D>()->size = {1.6f, 0.56f};
     Text(w, "Label", o, {0, 0.03f, 0}, 34, art::ui::kText, Order::SkipLabel)->text = "SKIP  \u25b8";
-    auto* skip = o->AddComponent<BtnSkipOutTro>();
+    auto* skip = o->AddComponent<BtnSkipOutro>();
     skip->cameraView = camera;
     return *skip;
 }
@@ -225,13 +225,13 @@ void Build(World& w) {
     Sprite(w, "outro.dusk", {0, 0, 0}, Order::Dusk);
     Sprite(w, "outro.band", {kBandX, 0, 0}, Order::Band);
     Text(w, "Title", nullptr, {-2.3f, 2.05f, 0}, 44, art::ui::kTextTitle)->text = "VICTORY";
-    TextOutTroMove& text = RollingText(w, camera);
-    BtnSkipOutTro& skip = SkipButton(w, camera);
-    skip.wellcomClose = Curtain(w, "wellcomClose", false);
+    TextOutroMove& text = RollingText(w, camera);
+    BtnSkipOutro& skip = SkipButton(w, camera);
+    skip.welcomeClose = Curtain(w, "wellcomClose", false);
     text.skipButton = &skip;
     Curtain(w, "wellcomOpen", true)->SetActive(true);
 
-    w.CreateObject("OutTro")->AddComponent<OutTro>();
+    w.CreateObject("OutTro")->AddComponent<Outro>();
 }
 
 }  // namespace

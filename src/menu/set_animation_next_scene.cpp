@@ -5,18 +5,18 @@
 
 #include "level/game_data.h"
 #include "level/load_scene_play.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
 
 namespace tf {
 
-void CallPobup(const char* what, const std::function<void(Pobup&)>& call) {
-    Pobup* pobup = Pobup::instan.Get();
-    if (!pobup) return;
+void CallMissionPopup(const char* what, const std::function<void(MissionPopup&)>& call) {
+    MissionPopup* missionPopup = MissionPopup::instance.Get();
+    if (!missionPopup) return;
     try {
-        call(*pobup);
+        call(*missionPopup);
     } catch (const std::exception& e) {
         log::Warning(std::string("Menu: the mission pop-up failed in ") + what + ": " + e.what());
     }
@@ -30,21 +30,21 @@ void SetAnimationNextScene::Awake() {
 }
 
 void SetAnimationNextScene::Start() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
 }
 
 void SetAnimationNextScene::FinishAnimationSelectMap() {
     isSelectMap = true;
-    CallPobup("DisplayPobupMission", [](Pobup& p) { p.DisplayPobupMission(); });
+    CallMissionPopup("DisplayPobupMission", [](MissionPopup& p) { p.DisplayMissionPopup(); });
 }
 
 void SetAnimationNextScene::OnPopUp() {
     GameData::isSetSelectLevelMap = false;
-    CallPobup("OnPobopUp", [](Pobup& p) { p.OnPobopUp(); });
+    CallMissionPopup("OnPobopUp", [](MissionPopup& p) { p.OnPopup(); });
 }
 
 void SetAnimationNextScene::OffPopup() {
-    CallPobup("OffPobopUp", [](Pobup& p) { p.OffPobopUp(); });
+    CallMissionPopup("OffPobopUp", [](MissionPopup& p) { p.OffPopup(); });
 }
 
 void SetAnimationNextScene::WhenCloseLoadScenePlay() {

@@ -9,13 +9,13 @@
 
 namespace tf {
 
-class Pobup;
+class MissionPopup;
 
 inline constexpr const char* kMenuScene = "Menu";
 
 class SetAnimationNextScene : public ComponentT<SetAnimationNextScene, Behaviour> {
   public:
-    static inline Handle<SetAnimationNextScene> instan;
+    static inline Handle<SetAnimationNextScene> instance;
 
     bool isSelectMap = false;  // the opening animation has finished
 
@@ -31,6 +31,6 @@ class SetAnimationNextScene : public ComponentT<SetAnimationNextScene, Behaviour
 
 // Runs `call` on the mission pop-up when there is one; what it throws is logged and dropped, so
 // a failing pop-up never stops the Menu.
-void CallPobup(const char* what, const std::function<void(Pobup&)>& call);
+void CallMissionPopup(const char* what, const std::function<void(MissionPopup&)>& call);
 
 }  // namespace tf

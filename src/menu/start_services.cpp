@@ -9,7 +9,7 @@
 namespace tf {
 
 void AdMobClass::Start() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     GameData::isSetSelectLevelMap = false;
     // The engine runs every frame at a fixed 60 Hz, so there is no frame rate to ask for.
     World& world = *gameObject()->world();
@@ -24,7 +24,7 @@ void AdMobClass::CheckInternet() {
 }
 
 void AdColonyControllerB::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
 }
 

@@ -14,7 +14,7 @@ namespace tf {
 
 class AdMobClass : public ComponentT<AdMobClass, Behaviour> {
   public:
-    static inline Handle<AdMobClass> instan;
+    static inline Handle<AdMobClass> instance;
 
     bool isConnect = false;  // what the last connectivity check found
 
@@ -26,7 +26,7 @@ class AdMobClass : public ComponentT<AdMobClass, Behaviour> {
 
 class AdColonyControllerB : public ComponentT<AdColonyControllerB, Behaviour> {
   public:
-    static inline Handle<AdColonyControllerB> instan;
+    static inline Handle<AdColonyControllerB> instance;
 
     // Run once a gift video has been watched to its end.
     std::function<void()> rewardCallback;

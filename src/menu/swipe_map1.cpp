@@ -15,11 +15,11 @@ void SwipeMap1::Update() {
 
     const SwipeLimits limits{posAnchorLeft.Get(), posAnchorRight.Get(), posMoveLeft.Get(),
                              posMoveRight.Get()};
-    float& offset = stypeSwipe == StypeSwipe::Horizontal ? xFloat : yFloat;
+    float& offset = styleSwipe == StyleSwipe::Horizontal ? xFloat : yFloat;
     state_.offset = offset;
     state_.touchIndex = touchIndex;
     const float spring = gameObject()->world()->time().deltaTime() * speed;
-    DragContent(*content, stypeSwipe, limits, SwipePointer::Read(*input, *camera), spring, force, state_);
+    DragContent(*content, styleSwipe, limits, SwipePointer::Read(*input, *camera), spring, force, state_);
     offset = state_.offset;
     touchIndex = state_.touchIndex;
 
@@ -29,13 +29,13 @@ void SwipeMap1::Update() {
 void SwipeMap1::Wheel(GameObject& content, const SwipeLimits& limits, float notches) const {
     auto* body = content.GetComponent<Rigidbody2D>();
     if (!body || !limits.complete()) return;
-    const float c = AxisOf(content.position(), stypeSwipe);
-    if (c <= AxisOf(limits.hardLow->position(), stypeSwipe) ||
-        c >= AxisOf(limits.hardHigh->position(), stypeSwipe))
+    const float c = AxisOf(content.position(), styleSwipe);
+    if (c <= AxisOf(limits.hardLow->position(), styleSwipe) ||
+        c >= AxisOf(limits.hardHigh->position(), styleSwipe))
         return;
     const float push = notches * wheelForce;
     body->SetVelocity(body->velocity() +
-                      (stypeSwipe == StypeSwipe::Horizontal ? Vec2{push, 0} : Vec2{0, push}));
+                      (styleSwipe == StyleSwipe::Horizontal ? Vec2{push, 0} : Vec2{0, push}));
 }
 
 }  // namespace tf

@@ -22,7 +22,7 @@ void SwipeScrollBar::Start() {
     if (tra_DownMove && tra_UpMove)
         disPosUpDown = Distance2D(tra_DownMove->position(), tra_UpMove->position());
     if (tra_DownBGBar && tra_UpBGBar)
-        distanBGBar = Distance2D(tra_DownBGBar->position(), tra_UpBGBar->position());
+        distanceBGBar = Distance2D(tra_DownBGBar->position(), tra_UpBGBar->position());
     if (tra_ScrollBar && !TrackUsable())
         log::Error("SwipeScrollBar on '" + gameObject()->name() +
                    "': the soft limits must be apart and the scroll bar's track must have a length; "
@@ -52,15 +52,15 @@ void SwipeScrollBar::Update() {
     if (pointer.released) {
         isCheckClickScrollBar = false;
     } else if (isCheckClickScrollBar) {
-        ChoseScrollBarToSwipe(pointer);
+        ChooseScrollBarToSwipe(pointer);
         return;
     }
 
     const SwipeLimits limits{tra_DownAnchor.Get(), tra_UpAnchor.Get(), tra_DownMove.Get(), tra_UpMove.Get()};
-    float& offset = stypeSwipe == StypeSwipe::Horizontal ? xFloat : yFloat;
+    float& offset = styleSwipe == StyleSwipe::Horizontal ? xFloat : yFloat;
     state_.offset = offset;
     state_.touchIndex = touchIndex;
-    DragContent(*content, stypeSwipe, limits, pointer, speed * kSpringPerSpeed, force, state_);
+    DragContent(*content, styleSwipe, limits, pointer, speed * kSpringPerSpeed, force, state_);
     offset = state_.offset;
     touchIndex = state_.touchIndex;
     SetPosScrollBar();
@@ -84,27 +84,27 @@ void SwipeScrollBar::PressThumb(const SwipePointer& pointer) {
     // A fling after dragging the thumb moves the list against the thumb's motion.
     if (hit && tra_ScrollBar == hit) {
         isCheckClickScrollBar = true;
-        disMouseToSBar = AxisOf(hit->position(), stypeSwipe) - AxisOf(pointer.world, stypeSwipe);
+        disMouseToSBar = AxisOf(hit->position(), styleSwipe) - AxisOf(pointer.world, styleSwipe);
         force = -std::fabs(force);
     } else {
         force = std::fabs(force);
     }
 }
 
-void SwipeScrollBar::ChoseScrollBarToSwipe(const SwipePointer& pointer) {
+void SwipeScrollBar::ChooseScrollBarToSwipe(const SwipePointer& pointer) {
     GameObject* thumb = tra_ScrollBar.Get();
     GameObject* content = selectMapObject.Get();
     if (!thumb || !content || !tra_DownBGBar || !tra_UpBGBar || !tra_UpMove || !TrackUsable()) return;
-    float at = AxisOf(pointer.world, stypeSwipe) + disMouseToSBar;
-    const float up = AxisOf(tra_UpBGBar->position(), stypeSwipe);
-    const float down = AxisOf(tra_DownBGBar->position(), stypeSwipe);
+    float at = AxisOf(pointer.world, styleSwipe) + disMouseToSBar;
+    const float up = AxisOf(tra_UpBGBar->position(), styleSwipe);
+    const float down = AxisOf(tra_DownBGBar->position(), styleSwipe);
     if (at > up) at = up - epsilon;
     if (at < down) at = down + epsilon;
-    thumb->SetPosition(WithAxis(thumb->position(), stypeSwipe, at));
+    thumb->SetPosition(WithAxis(thumb->position(), styleSwipe, at));
     const float d = Distance(thumb->position(), tra_DownBGBar->position());
     content->SetPosition(
-        WithAxis(content->position(), stypeSwipe,
-                 AxisOf(tra_UpMove->position(), stypeSwipe) - d * disPosUpDown / distanBGBar));
+        WithAxis(content->position(), styleSwipe,
+                 AxisOf(tra_UpMove->position(), styleSwipe) - d * disPosUpDown / distanceBGBar));
 }
 
 void SwipeScrollBar::SetPosScrollBar() {
@@ -113,18 +113,18 @@ void SwipeScrollBar::SetPosScrollBar() {
     if (!thumb || !content || !tra_DownMove || !tra_UpMove || !tra_DownBGBar || !tra_UpBGBar ||
         !TrackUsable())
         return;
-    const float c = AxisOf(content->position(), stypeSwipe);
-    const float low = AxisOf(tra_DownMove->position(), stypeSwipe);
-    const float high = AxisOf(tra_UpMove->position(), stypeSwipe);
-    const float down = AxisOf(tra_DownBGBar->position(), stypeSwipe);
+    const float c = AxisOf(content->position(), styleSwipe);
+    const float low = AxisOf(tra_DownMove->position(), styleSwipe);
+    const float high = AxisOf(tra_UpMove->position(), styleSwipe);
+    const float down = AxisOf(tra_DownBGBar->position(), styleSwipe);
     float at = 0;
     if (c > low && c < high)
-        at = down + Distance2D(tra_UpMove->position(), content->position()) * distanBGBar / disPosUpDown;
+        at = down + Distance2D(tra_UpMove->position(), content->position()) * distanceBGBar / disPosUpDown;
     else if (c <= low)
-        at = AxisOf(tra_UpBGBar->position(), stypeSwipe) - epsilon;
+        at = AxisOf(tra_UpBGBar->position(), styleSwipe) - epsilon;
     else
         at = down + epsilon;
-    thumb->SetPosition(WithAxis(thumb->position(), stypeSwipe, at));
+    thumb->SetPosition(WithAxis(thumb->position(), styleSwipe, at));
 }
 
 Task SwipeScrollBar::SettleAfterShop() {

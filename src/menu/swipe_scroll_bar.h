@@ -33,7 +33,7 @@ class SwipeScrollBar : public ComponentT<SwipeScrollBar, Behaviour> {
     static constexpr float kSpringPerSpeed = 0.02f;
 
     // --- Scene-set values.
-    StypeSwipe stypeSwipe = StypeSwipe::Vertical;
+    StyleSwipe styleSwipe = StyleSwipe::Vertical;
     float speed = 10;
     float force = 40;
     Handle<GameObject> selectMapObject;               // the list
@@ -49,7 +49,7 @@ class SwipeScrollBar : public ComponentT<SwipeScrollBar, Behaviour> {
     float xFloat = 0, yFloat = 0;
     int touchIndex = 0;
     float disPosUpDown = 0;
-    float distanBGBar = 0;
+    float distanceBGBar = 0;
     bool isCheckClickScrollBar = false;
     float disMouseToSBar = 0;
     Vec3 posMouseClick{};
@@ -58,11 +58,11 @@ class SwipeScrollBar : public ComponentT<SwipeScrollBar, Behaviour> {
     void Start() override;
     void Update() override;
 
-    void ChoseScrollBarToSwipe(const SwipePointer& pointer);
+    void ChooseScrollBarToSwipe(const SwipePointer& pointer);
     void SetPosScrollBar();
 
   private:
-    bool TrackUsable() const { return disPosUpDown > 0 && distanBGBar > 0; }
+    bool TrackUsable() const { return disPosUpDown > 0 && distanceBGBar > 0; }
     GameObject* Hit() const;
     void Tap();
     void PressThumb(const SwipePointer& pointer);

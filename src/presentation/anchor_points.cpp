@@ -47,7 +47,7 @@ void AnchorPoints::Awake() {
             break;
         case TypeAnchor::ScaleAndPointAnchorX:
             stretchX();
-            pos.y += (heighSprite - r * heighSprite) * 0.5f;
+            pos.y += (heightSprite - r * heightSprite) * 0.5f;
             scaleXY();
             break;
         default:

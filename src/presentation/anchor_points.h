@@ -25,7 +25,7 @@ class AnchorPoints : public ComponentT<AnchorPoints, Behaviour> {
     float disCameraView = 28.79111f;  // the world x about which positions are stretched
     float widthDefault = 854;         // the design screen size
     float heightDefault = 480;
-    float heighSprite = 4.48f;  // world height of the object's picture, for ScaleAndPointAnchorX
+    float heightSprite = 4.48f;  // world height of the object's picture, for ScaleAndPointAnchorX
 
     // With r = (heightDefault * screen width) / (widthDefault * screen height), the actual aspect
     // ratio over the design one:
@@ -34,7 +34,7 @@ class AnchorPoints : public ComponentT<AnchorPoints, Behaviour> {
     //   PointAnchor           x = r (x - disCameraView) + disCameraView
     //   PointAnchorReverse    x = (x - disCameraView) / r + disCameraView + 0.2
     //   ScaleAndPointAnchor   x as PointAnchor, scale as Scale
-    //   ScaleAndPointAnchorX  as ScaleAndPointAnchor, and y = y + (heighSprite - r heighSprite) / 2
+    //   ScaleAndPointAnchorX  as ScaleAndPointAnchor, and y = y + (heightSprite - r heightSprite) / 2
     // x and y are the world position, sx, sy, sz the local scale.
     void Awake() override;
 };

@@ -9,7 +9,7 @@
 
 namespace tf {
 
-Handle<UiGame> UiGame::instan;
+Handle<UiGame> UiGame::instance;
 
 namespace {
 
@@ -39,24 +39,24 @@ bool CheckTween(const char* caller, const Handle<GameObject>& moved, const Handl
 }  // namespace
 
 void UiGame::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
 }
 
 void UiGame::MoveLerpToPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
-    corotineMove.Stop();
-    corotineMove = StartLerp("MoveLerpToPos", std::move(obj_Move), std::move(posTarget), speed);
+    coroutineMove.Stop();
+    coroutineMove = StartLerp("MoveLerpToPos", std::move(obj_Move), std::move(posTarget), speed);
 }
 
 void UiGame::MoveLerpToPosShop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
-    corotineMoveShop.Stop();
-    corotineMoveShop = StartLerp("MoveLerpToPosShop", std::move(obj_Move), std::move(posTarget), speed);
+    coroutineMoveShop.Stop();
+    coroutineMoveShop = StartLerp("MoveLerpToPosShop", std::move(obj_Move), std::move(posTarget), speed);
 }
 
-void UiGame::MoveLerfToPosNoStop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
+void UiGame::MoveLerpToPosNoStop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
     StartLerp("MoveLerfToPosNoStop", std::move(obj_Move), std::move(posTarget), speed);
 }
 
-void UiGame::MoveTowarPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
+void UiGame::MoveTowardsPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed) {
     coMove.Stop();
     if (!CheckTween("MoveTowarPos", obj_Move, posTarget, speed)) return;
     coMove = StartCoroutine(MoveTowardsTween(std::move(obj_Move), std::move(posTarget), speed / 100));
@@ -110,7 +110,7 @@ Task UiGame::MoveTowardsTween(Handle<GameObject> moved, Handle<GameObject> targe
         if (!m || !t) co_return;
         const Vec3 goal = t->position();
         if (!m->position().ApproxEquals(goal)) {
-            const auto stop = stopMoveTowar;  // a copy: the hook may replace itself
+            const auto stop = stopMoveTowards;  // a copy: the hook may replace itself
             const bool stopAfterStep = stop && stop();
             m->SetPosition(MoveTowards(m->position(), goal, step));
             if (stopAfterStep) co_return;

@@ -14,23 +14,23 @@ namespace tf {
 class UiGame : public ComponentT<UiGame, Behaviour> {
   public:
     // The single instance: the first UiGame created while it is empty.
-    static Handle<UiGame> instan;
+    static Handle<UiGame> instance;
 
     // Run at the end of a move-towards tween, 0.99 s of real time after arrival; empty: nothing.
     std::function<void()> moveFinish;
     // Asked at every step of the move-towards tween; when it answers true the tween stops after
     // that step without running `moveFinish`. Empty: never stops.
-    std::function<bool()> stopMoveTowar;
+    std::function<bool()> stopMoveTowards;
 
     // The slide handle, the shop-slide handle and the move handle.
-    Coroutine corotineMove;
-    Coroutine corotineMoveShop;
+    Coroutine coroutineMove;
+    Coroutine coroutineMoveShop;
     Coroutine coMove;
 
     UiGame() = default;
     // A copy runs tweens of its own: it starts with empty handles.
     UiGame(const UiGame& o)
-        : ComponentT<UiGame, Behaviour>(o), moveFinish(o.moveFinish), stopMoveTowar(o.stopMoveTowar) {}
+        : ComponentT<UiGame, Behaviour>(o), moveFinish(o.moveFinish), stopMoveTowards(o.stopMoveTowards) {}
 
     void Awake() override;
 
@@ -41,11 +41,11 @@ class UiGame : public ComponentT<UiGame, Behaviour> {
     // The same on the shop-slide handle.
     void MoveLerpToPosShop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed);
     // The same on no handle: it cannot be stopped and stops nothing.
-    void MoveLerfToPosNoStop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed);
+    void MoveLerpToPosNoStop(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed);
     // Replaces the tween on the move handle: after 0.99 s of real time sets the bool "isMove" on
     // the moved object's animator, then moves it at most speed / 100 units a tick towards the
     // target, and 0.99 s of real time after arrival runs `moveFinish`.
-    void MoveTowarPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed);
+    void MoveTowardsPos(Handle<GameObject> obj_Move, Handle<GameObject> posTarget, float speed);
     // Bounces `obj`'s x and y scale from 1 up to `scaleMax` (x and y) and back by `speedScale` a
     // tick, and leaves it at (1, 1, z).
     void SpringyObj(Handle<GameObject> obj, Vec3 scaleMax, float speedScale);

@@ -19,14 +19,14 @@ void GameState::SetMapMax(int mapMax) {
 
 int GameState::GetMapTarget(std::function<void()> callback) {
     actionSetTarget = std::move(callback);
-    int target = ReadSetting(keys::SetMapTargetttt(GameData::levelGcoin));
+    int target = ReadSetting(keys::MissionTarget(GameData::levelGcoin));
     // The game writes -1 for "no target"; no map has a number below 1, so any such value means
     // the same.
     return target < 1 ? GetMapMax() : target;
 }
 
 void GameState::SetMapTarget(int mTarget) {
-    WriteSetting(keys::SetMapTargetttt(GameData::levelGcoin), mTarget);
+    WriteSetting(keys::MissionTarget(GameData::levelGcoin), mTarget);
     if (actionSetTarget) actionSetTarget();
 }
 

@@ -36,15 +36,15 @@ struct NameItemCoin {
 };
 
 // Gcoin prices. They do not rise with the item number: item7 costs more than item8.
-struct PirseItem {
-    static constexpr int priseItem1 = 300;
-    static constexpr int priseItem2 = 500;
-    static constexpr int priseItem3 = 800;
-    static constexpr int priseItem4 = 1200;
-    static constexpr int priseItem5 = 2000;
-    static constexpr int priseItem6 = 3000;
-    static constexpr int priseItem7 = 12000;
-    static constexpr int priseItem8 = 8000;
+struct ItemPrices {
+    static constexpr int priceItem1 = 300;
+    static constexpr int priceItem2 = 500;
+    static constexpr int priceItem3 = 800;
+    static constexpr int priceItem4 = 1200;
+    static constexpr int priceItem5 = 2000;
+    static constexpr int priceItem6 = 3000;
+    static constexpr int priceItem7 = 12000;
+    static constexpr int priceItem8 = 8000;
 };
 
 }  // namespace tf

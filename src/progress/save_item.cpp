@@ -27,7 +27,7 @@ void SaveItem::AddCoin(int a) {
 }
 
 void SaveItem::AddCoin(NameItem item) {
-    AddCoin(-GetPriseItem(item));
+    AddCoin(-GetPriceItem(item));
 }
 
 int SaveItem::GetNumberItem(NameItem item) {
@@ -41,10 +41,10 @@ void SaveItem::AddNumberItem(NameItem item, int a) {
     WriteSetting(keys::ItemCount(item), SaturatingAdd(GetNumberItem(item), a, what));
 }
 
-int SaveItem::GetPriseItem(NameItem item) {
+int SaveItem::GetPriceItem(NameItem item) {
     static constexpr std::array<int, 8> kPrices = {
-        PirseItem::priseItem1, PirseItem::priseItem2, PirseItem::priseItem3, PirseItem::priseItem4,
-        PirseItem::priseItem5, PirseItem::priseItem6, PirseItem::priseItem7, PirseItem::priseItem8};
+        ItemPrices::priceItem1, ItemPrices::priceItem2, ItemPrices::priceItem3, ItemPrices::priceItem4,
+        ItemPrices::priceItem5, ItemPrices::priceItem6, ItemPrices::priceItem7, ItemPrices::priceItem8};
     return IsCountedItem(item) ? kPrices[static_cast<size_t>(item)] : 0;
 }
 

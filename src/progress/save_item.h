@@ -25,7 +25,7 @@ class SaveItem {
     static int GetNumberItem(NameItem item);
     static void AddNumberItem(NameItem item, int a);
     // 0 for the kinds that are not sold.
-    static int GetPriseItem(NameItem item);
+    static int GetPriceItem(NameItem item);
     // The settings key of the kind's count; empty for the kinds without one.
     static std::string GetNameItem(NameItem item);
 };

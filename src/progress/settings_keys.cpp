@@ -52,11 +52,11 @@ IntKey NumberStar(int map, int L) {
     return {PerDifficulty(Join("NumberStar", map), "_", L), 0, 0, 5};
 }
 
-IntKey SetMapTargetttt(int L) {
+IntKey MissionTarget(int L) {
     return {PerDifficulty("SetMapTargetttt", "", L), -1};
 }
 
-IntKey Wined(int L) {
+IntKey Won(int L) {
     return {PerDifficulty("Wined", "_", L), 0};
 }
 
@@ -84,7 +84,7 @@ IntKey GiftItem(int n) {
     return {Join("GiftItem", n), 0, 0, 2};
 }
 
-FloatKey FireCrackerrrr(int kind) {
+FloatKey FirecrackerMultiplier(int kind) {
     return {Join("FireCrackerrrr", kind), 1};
 }
 
@@ -124,7 +124,7 @@ IntKey SoundTrack() {
     return {"SoundTrack", 1};
 }
 
-FloatKey DentaTimeStable() {
+FloatKey DeltaTimeStable() {
     return {"DentaTimeStable", -1};
 }
 FloatKey DisWithP1() {

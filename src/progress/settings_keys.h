@@ -43,16 +43,16 @@ struct StringKey {
 IntKey Map();                       // "Map": the map the Play scene builds
 IntKey MapMax(int L);               // "MapMax" / "MapMax_"+L: highest unlocked map
 IntKey NumberStar(int map, int L);  // "NumberStar"+m / "NumberStar"+m+"_"+L: best stars
-IntKey SetMapTargetttt(int L);      // "SetMapTargetttt" / "SetMapTargetttt"+L: mission target
-IntKey Wined(int L);                // "Wined" / "Wined_"+L
+IntKey MissionTarget(int L);        // "SetMapTargetttt" / "SetMapTargetttt"+L: mission target
+IntKey Won(int L);                  // "Wined" / "Wined_"+L
 IntKey StarMission(int L);          // "starMission" / "starMission_"+L: last play's result code
 StringKey LevelMap();               // "LevelMap": "normal", "hard" or "veryHard"
 
 // --- Shared by all difficulties.
-IntKey Coin();                      // "Coin": the Gcoin balance
-IntKey ItemCount(NameItem item);    // "item1".."item8"; an empty name for kinds without a count
-IntKey GiftItem(int n);             // "GiftItem"+n: 0 never given, 1 given, 2 used
-FloatKey FireCrackerrrr(int kind);  // permanent level multiplier of a firecracker kind
+IntKey Coin();                             // "Coin": the Gcoin balance
+IntKey ItemCount(NameItem item);           // "item1".."item8"; an empty name for kinds without a count
+IntKey GiftItem(int n);                    // "GiftItem"+n: 0 never given, 1 given, 2 used
+FloatKey FirecrackerMultiplier(int kind);  // permanent level multiplier of a firecracker kind
 
 // --- Information-board figures of an enemy kind, keyed by its display name.
 FloatKey EnemyHeart(std::string_view enemyName);      // "heart"+name
@@ -72,7 +72,7 @@ IntKey SoundNormal();
 IntKey SoundTrack();
 
 // --- Calibration.
-FloatKey DentaTimeStable();  // -1 until the frame time has been measured
+FloatKey DeltaTimeStable();  // -1 until the frame time has been measured
 FloatKey DisWithP1();
 
 // --- Date-time records of the timed gift: field name followed by the record name,

@@ -40,11 +40,11 @@ std::vector<Vec3> DrawPath::ChildsToPosArray() {
 }
 
 void DrawPath::DrawPathNew() {
-    RoadCurve curve = BuildRoadCurve(PosArray(), smootPoitMove);
+    RoadCurve curve = BuildRoadCurve(PosArray(), smoothPointMove);
     for (const std::string& problem : curve.problems)
         log::Error("road " + Label(*gameObject()) + ": " + problem);
     lisPointMove = std::move(curve.rawSamples);
-    lisPointSmoot = std::move(curve.points);
+    lisPointSmooth = std::move(curve.points);
     lisAngle = std::move(curve.angles);
     alarmIndex = curve.alarmIndex;
 }

@@ -16,14 +16,14 @@ class DrawPath : public ComponentT<DrawPath> {
   public:
     // --- Scene-set.
     bool isSea = false;  // a sea road, for boats
-    float smootPoitMove = kRoadSpacing;
+    float smoothPointMove = kRoadSpacing;
     // Holder of the control points when several roads share them; used when it has two or more
     // children.
     Handle<GameObject> tranPosInRoundParent;
 
     // --- Built by DrawPathNew.
     std::vector<Vec3> lisPointMove;  // raw curve samples
-    RoadPoints lisPointSmoot = EmptyRoadPoints();
+    RoadPoints lisPointSmooth = EmptyRoadPoints();
     RoadAngles lisAngle = EmptyRoadAngles();  // heading at each position, degrees
     int alarmIndex = 0;
 
@@ -32,7 +32,7 @@ class DrawPath : public ComponentT<DrawPath> {
     void DrawPathNew();
 
     // The lists themselves (shared, never copied); callers never change them.
-    const RoadPoints& pointMoves_Lis() const { return lisPointSmoot; }
+    const RoadPoints& pointMoves_Lis() const { return lisPointSmooth; }
     const RoadAngles& angleZ_Lis() const { return lisAngle; }
 
     // World positions of the control points: the holder's children when it has at least two,

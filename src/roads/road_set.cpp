@@ -28,14 +28,14 @@ const DrawPath* CurveAt(const std::vector<Handle<DrawPath>>& curves, int i) {
 void RoadSet::BuildRoads(const RoadSetRules& rules, std::vector<Handle<DrawPath>>& curves) {
     numberRoadRandom = kCopiesPerRoad;
     if (!std::isfinite(epsilon) || epsilon < rules.epsilonFloor) epsilon = kDefaultEpsilon;
-    CreatRandomRoads(rules);
+    CreateRandomRoads(rules);
     roadSeaIndexMin = roadSeaIndexMax = kNoSeaIndex;
     curves.clear();
     BuildCurves(curves);
     gameObject()->SetActive(false);
 }
 
-void RoadSet::CreatRandomRoads(const RoadSetRules& rules) {
+void RoadSet::CreateRandomRoads(const RoadSetRules& rules) {
     GameObject& set = *gameObject();
     const int roads = set.childCount();
     if (roads == 0) {

@@ -22,7 +22,7 @@ namespace tf {
 
 // What tells the two road sets apart.
 struct RoadSetRules {
-    bool registerAtCreation;  // `instan` is taken at creation, else at the first frame tick
+    bool registerAtCreation;  // `instance` is taken at creation, else at the first frame tick
     float epsilonFloor;       // an `epsilon` below this (or not finite) becomes the default
     bool shiftEntryPoint;     // copies shift the first control point too
 };
@@ -50,7 +50,7 @@ class RoadSet : public Behaviour {
     void BuildRoads(const RoadSetRules& rules, std::vector<Handle<DrawPath>>& curves);
 
   private:
-    void CreatRandomRoads(const RoadSetRules& rules);
+    void CreateRandomRoads(const RoadSetRules& rules);
     void CopyRoad(GameObject& group, GameObject& road, const RoadSetRules& rules);
     void BuildCurves(std::vector<Handle<DrawPath>>& curves);
 };
@@ -61,12 +61,12 @@ RoadPoints CurvePoints(const std::vector<Handle<DrawPath>>& curves, int i);
 RoadAngles CurveAngles(const std::vector<Handle<DrawPath>>& curves, int i);
 int CurveAlarmIndex(const std::vector<Handle<DrawPath>>& curves, int i);
 
-// A road-set class with its own `instan` and flat list; `Self::kRules` says how it differs.
+// A road-set class with its own `instance` and flat list; `Self::kRules` says how it differs.
 template <class Self>
 class RoadSetT : public ComponentT<Self, RoadSet> {
   public:
     // The road set of the current map; empty once its scene is gone.
-    static inline Handle<Self> instan;
+    static inline Handle<Self> instance;
     // Every curve of the current map in flat order, rebuilt at each level start.
     static inline std::vector<Handle<DrawPath>> drawPathScript_Lis;
 
@@ -75,11 +75,11 @@ class RoadSetT : public ComponentT<Self, RoadSet> {
     static int GetAlarmIndex(int i) { return CurveAlarmIndex(drawPathScript_Lis, i); }
 
     void Awake() override {
-        if (Self::kRules.registerAtCreation) ClaimInstance(instan, static_cast<Self*>(this));
+        if (Self::kRules.registerAtCreation) ClaimInstance(instance, static_cast<Self*>(this));
     }
     // The level start, on the first frame tick: every object of the map exists by then.
     void Start() override {
-        if (!Self::kRules.registerAtCreation) ClaimInstance(instan, static_cast<Self*>(this));
+        if (!Self::kRules.registerAtCreation) ClaimInstance(instance, static_cast<Self*>(this));
         this->BuildRoads(Self::kRules, drawPathScript_Lis);
     }
 };

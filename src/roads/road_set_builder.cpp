@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "roads/draw_path.h"
 #include "roads/round_controller.h"
-#include "roads/round_controller_fire_cracker.h"
+#include "roads/round_controller_firecracker.h"
 
 namespace tf {
 
@@ -19,14 +19,14 @@ GameObject* MakePoints(World& world, const std::string& name, GameObject* parent
 }
 }  // namespace
 
-GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFireCracker) {
+GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFirecracker) {
     std::vector<GameObject*> holders;
     for (size_t h = 0; h < layout.holders.size(); ++h)
         holders.push_back(MakePoints(world, "RoadPoints" + std::to_string(h), parent, layout.holders[h]));
 
     GameObject* set =
-        world.CreateObject(forFireCracker ? "RoundControllerFireCracker" : "RoundController", parent);
-    RoadSet* roadSet = forFireCracker ? static_cast<RoadSet*>(set->AddComponent<RoundControllerFireCracker>())
+        world.CreateObject(forFirecracker ? "RoundControllerFireCracker" : "RoundController", parent);
+    RoadSet* roadSet = forFirecracker ? static_cast<RoadSet*>(set->AddComponent<RoundControllerFirecracker>())
                                       : static_cast<RoadSet*>(set->AddComponent<RoundController>());
     roadSet->epsilon = layout.epsilon;
     for (size_t r = 0; r < layout.roads.size(); ++r) {

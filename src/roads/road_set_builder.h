@@ -24,10 +24,10 @@ struct RoadSetSpec {
 
 // Makes under `parent` (nullptr: at the root; a template root works too) the shared holders
 // "RoadPoints0", "RoadPoints1", ... and then the road-set object, "RoundController" (or
-// "RoundControllerFireCracker" with forFireCracker), whose children are the roads "Path0",
+// "RoundControllerFireCracker" with forFirecracker), whose children are the roads "Path0",
 // "Path1", ..., each with a DrawPath and its control points "Point1", "Point2", ... as children.
 // Returns the road-set object; it builds its copies and curves on its first frame tick. A holder
 // index out of range is logged and ignored.
-GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFireCracker);
+GameObject* BuildRoadSet(World& world, GameObject* parent, const RoadSetSpec& layout, bool forFirecracker);
 
 }  // namespace tf

@@ -1,4 +1,4 @@
-// The enemies' road set, one per map. It takes `instan` on its first frame tick; an `epsilon`
+// The enemies' road set, one per map. It takes `instance` on its first frame tick; an `epsilon`
 // below 0.02 becomes 0.44; copies keep the first control point, so every variant of a road
 // starts at the designed entry point.
 #pragma once

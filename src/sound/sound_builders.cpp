@@ -38,7 +38,7 @@ SoundManager& BuildSoundManager(World& world, std::vector<SoundManager::Clip> mu
     for (int i = 0; i < poolSize; ++i) pool.push_back(AddSource(object, false));
 
     auto* manager = object.AddComponent<SoundManager>();
-    manager->sourceLoopLaze = loops[0];
+    manager->sourceLoopLaser = loops[0];
     manager->sourceLoopSlow = loops[1];
     manager->sourceLoopBurnFire = loops[2];
     manager->sourceLoopLight = loops[3];
@@ -54,18 +54,18 @@ SoundManager& BuildSoundManager(World& world, std::vector<SoundManager::Clip> mu
     manager->clipButtonTargetWeakest = clips.Get("SoundManager.clipButtonTargetWeakest");
     manager->clipButtonSell = clips.Get("SoundManager.clipButtonSell");
     object.SetActive(true);
-    return *SoundManager::instan;
+    return *SoundManager::instance;
 }
 
-SoundSceneBegin& BuildSoundSceneBegin(World& world) {
-    return BuildSoundSceneBegin(world, GameClips::Current().List("SoundSceneBegin.clipMusic"));
+MenuSound& BuildMenuSound(World& world) {
+    return BuildMenuSound(world, GameClips::Current().List("SoundSceneBegin.clipMusic"));
 }
 
-SoundSceneBegin& BuildSoundSceneBegin(World& world, std::vector<SoundSceneBegin::Clip> music) {
+MenuSound& BuildMenuSound(World& world, std::vector<MenuSound::Clip> music) {
     GameObject& object = InactiveRoot(world, "SoundSceneBegin");
     Handle<AudioSource> single = AddSource(object, false);
     Handle<AudioSource> musicSource = AddSource(object, true);
-    auto* player = object.AddComponent<SoundSceneBegin>();
+    auto* player = object.AddComponent<MenuSound>();
     player->sourceSingle = single;
     player->sourceMusic = musicSource;
     player->clipMusic = std::move(music);

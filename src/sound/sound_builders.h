@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "sound/menu_sound.h"
 #include "sound/sound_manager.h"
-#include "sound/sound_scene_begin.h"
 
 namespace tf {
 
@@ -23,7 +23,7 @@ SoundManager& BuildSoundManager(World& world, std::vector<SoundManager::Clip> mu
 
 // A root object "SoundSceneBegin" carrying the effect source, the looping music source and the
 // Menu player.
-SoundSceneBegin& BuildSoundSceneBegin(World& world);
-SoundSceneBegin& BuildSoundSceneBegin(World& world, std::vector<SoundSceneBegin::Clip> music);
+MenuSound& BuildMenuSound(World& world);
+MenuSound& BuildMenuSound(World& world, std::vector<MenuSound::Clip> music);
 
 }  // namespace tf

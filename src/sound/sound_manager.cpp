@@ -18,12 +18,12 @@ constexpr int kNoOwner = -10;
 void SoundManager::Awake() {
     BindMethod(kMusicCheck, &SoundManager::RandomSoundTrack);
     World& world = *gameObject()->world();
-    if (SoundManager* kept = instan.Get(); kept && kept != this) {
+    if (SoundManager* kept = instance.Get(); kept && kept != this) {
         kept->EnterPlayScene(*this);
         world.Destroy(gameObject());
         return;
     }
-    instan = this;
+    instance = this;
     if (clipMusic.empty()) log::Error("SoundManager: clipMusic is empty, so no music will play");
     if (rd > 0) {
         musicCheckSeconds_ = rd;
@@ -99,7 +99,7 @@ void SoundManager::PlaySingle(const Clip& clip, bool isRocket) {
 // --- Looping channels.
 
 std::vector<SoundManager::LoopChannel> SoundManager::LoopChannels() {
-    return {Laze(), Slow(), BurnFire(), Light()};
+    return {Laser(), Slow(), BurnFire(), Light()};
 }
 
 void SoundManager::PlayLoop(LoopChannel channel, const Clip& clip, int id) {
@@ -119,8 +119,8 @@ void SoundManager::StopLoop(LoopChannel channel, int id) {
     }
 }
 
-void SoundManager::PlayLazeLoop(const Clip& clip, int id) {
-    PlayLoop(Laze(), clip, id);
+void SoundManager::PlayLaserLoop(const Clip& clip, int id) {
+    PlayLoop(Laser(), clip, id);
 }
 void SoundManager::PlaySlowLoop(const Clip& clip, int id) {
     PlayLoop(Slow(), clip, id);
@@ -131,8 +131,8 @@ void SoundManager::PlayBurnFireLoop(const Clip& clip, int id) {
 void SoundManager::PlayLightLoop(const Clip& clip, int id) {
     PlayLoop(Light(), clip, id);
 }
-void SoundManager::StopLazeLoop(const Clip& /*clip*/, int id) {
-    StopLoop(Laze(), id);
+void SoundManager::StopLaserLoop(const Clip& /*clip*/, int id) {
+    StopLoop(Laser(), id);
 }
 void SoundManager::StopSlowLoop(const Clip& /*clip*/, int id) {
     StopLoop(Slow(), id);

@@ -1,7 +1,7 @@
 // The Play scene's sound: short effects on a pool of sources used in turn, four looping channels
 // for the beam firecrackers (each owned by the firecracker that started it last), and background
 // music picked at random. One instance serves the whole run (kept across scene loads); it is
-// reached through `instan`.
+// reached through `instance`.
 //
 // The sources it plays on must be live when it wakes: put them on its own object ahead of it, or
 // on objects already active (BuildSoundManager does the former).
@@ -22,9 +22,9 @@ class SoundManager : public ComponentT<SoundManager, Behaviour> {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    static inline Handle<SoundManager> instan;
+    static inline Handle<SoundManager> instance;
 
-    Handle<AudioSource> sourceLoopLaze, sourceLoopSlow, sourceLoopBurnFire, sourceLoopLight;
+    Handle<AudioSource> sourceLoopLaser, sourceLoopSlow, sourceLoopBurnFire, sourceLoopLight;
     Handle<AudioSource> musicSource;
     std::vector<Handle<AudioSource>> arrSourceSinger;
     std::vector<Clip> clipMusic;
@@ -34,10 +34,10 @@ class SoundManager : public ComponentT<SoundManager, Behaviour> {
     // Labels of the two switches in the settings panel; either may be missing.
     Handle<TextRenderer> textButtonSoundNormal, textButtonSoundTrack;
     float rd = 23;  // seconds of game time between two music checks
-    int lazeOldIndex = -10, slowOldIndex = -10, burnFireOldIndex = -10, lightOldIndex = -10;
+    int laserOldIndex = -10, slowOldIndex = -10, burnFireOldIndex = -10, lightOldIndex = -10;
     int countSound = 0;  // next pool source
 
-    // Becomes `instan`, or, when another instance exists, hands it this scene's labels, lets it
+    // Becomes `instance`, or, when another instance exists, hands it this scene's labels, lets it
     // take up the new Play scene and removes its own object.
     void Awake() override;
 
@@ -49,11 +49,11 @@ class SoundManager : public ComponentT<SoundManager, Behaviour> {
 
     // --- Looping channels. A start makes `id` the owner; a stop works for the owner only. Both
     // do nothing while effects are off.
-    void PlayLazeLoop(const Clip& clip, int id);
+    void PlayLaserLoop(const Clip& clip, int id);
     void PlaySlowLoop(const Clip& clip, int id);
     void PlayBurnFireLoop(const Clip& clip, int id);
     void PlayLightLoop(const Clip& clip, int id);
-    void StopLazeLoop(const Clip& clip, int id);
+    void StopLaserLoop(const Clip& clip, int id);
     void StopSlowLoop(const Clip& clip, int id);
     void StopBurnFireLoop(const Clip& clip, int id);
     void StopLightLoop(const Clip& clip, int id);
@@ -89,7 +89,7 @@ class SoundManager : public ComponentT<SoundManager, Behaviour> {
         Handle<AudioSource>& source;
         int& owner;
     };
-    LoopChannel Laze() { return {sourceLoopLaze, lazeOldIndex}; }
+    LoopChannel Laser() { return {sourceLoopLaser, laserOldIndex}; }
     LoopChannel Slow() { return {sourceLoopSlow, slowOldIndex}; }
     LoopChannel BurnFire() { return {sourceLoopBurnFire, burnFireOldIndex}; }
     LoopChannel Light() { return {sourceLoopLight, lightOldIndex}; }

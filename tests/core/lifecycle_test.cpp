@@ -157,8 +157,8 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoTicks) {
 }
 
 struct Service : ComponentT<Service, Behaviour> {
-    static inline Handle<Service> instan;
-    void Awake() override { ClaimInstanceOrLeave(instan, this); }
+    static inline Handle<Service> instance;
+    void Awake() override { ClaimInstanceOrLeave(instance, this); }
 };
 
 TEST_F(LifecycleTest, SingleInstanceSurvivesReloadsAndLaterCopiesLeave) {
@@ -169,15 +169,15 @@ TEST_F(LifecycleTest, SingleInstanceSurvivesReloadsAndLaterCopiesLeave) {
     });
     world.LoadScene("Play");
     Step();
-    Service* first = Service::instan.Get();
+    Service* first = Service::instance.Get();
     ASSERT_NE(first, nullptr);
     world.LoadScene("Play");
     Step(2);
-    EXPECT_EQ(Service::instan.Get(), first) << "the first stays the one in use";
+    EXPECT_EQ(Service::instance.Get(), first) << "the first stays the one in use";
     EXPECT_EQ(world.FindObjectsOfType<Service>().size(), 1u) << "the later copy removed its object";
     world.Destroy(first->gameObject());
     Step();
-    EXPECT_FALSE(Service::instan) << "a destroyed instance reads empty, so the next one can claim";
+    EXPECT_FALSE(Service::instance) << "a destroyed instance reads empty, so the next one can claim";
 }
 
 }  // namespace

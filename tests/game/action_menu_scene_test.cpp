@@ -5,9 +5,9 @@
 #include <string>
 
 #include "enemies/enemy_move_controller.h"
-#include "firecrackers/fire_creacker_called_first.h"
+#include "firecrackers/firecracker.h"
 #include "firecrackers/menu_button_parameter.h"
-#include "firecrackers/parent_fire_creacker.h"
+#include "firecrackers/placement_carrier.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/play_scene.h"
@@ -30,19 +30,19 @@ constexpr const char* kMenuButtons[] = {"ButtonSell",          "ButtonUpgrade", 
 class ActionMenuSceneTest : public ::testing::Test {
   protected:
     ActionMenuSceneTest() {
-        ButtonGame::instan = nullptr;
-        GameController::instan = nullptr;
+        ButtonGame::instance = nullptr;
+        GameController::instance = nullptr;
         GameController::isEndGame = false;
-        EnemyMoveController::instan = nullptr;
-        MenuButtonParameter::instan = nullptr;
+        EnemyMoveController::instance = nullptr;
+        MenuButtonParameter::instance = nullptr;
     }
     ~ActionMenuSceneTest() override {
         GameController::isEndGame = false;
-        MenuButtonParameter::instan = nullptr;
+        MenuButtonParameter::instance = nullptr;
     }
 
     World& world() { return engine.world(); }
-    MenuButtonParameter& Menu() { return *MenuButtonParameter::instan; }
+    MenuButtonParameter& Menu() { return *MenuButtonParameter::instance; }
 
     Camera& CameraNamed(const char* name) {
         GameObject* o = world().Find(name);
@@ -75,9 +75,9 @@ class ActionMenuSceneTest : public ::testing::Test {
         WriteSetting(keys::Map(), 1);
         world().LoadScene(kPlayScene);
         engine.RunFrames(2);
-        ASSERT_NE(MenuButtonParameter::instan.Get(), nullptr);
-        ASSERT_NE(EnemyMoveController::instan.Get(), nullptr);
-        const Vec3 spot = EnemyMoveController::instan->landPutFireCracker[0]->parent()->position();
+        ASSERT_NE(MenuButtonParameter::instance.Get(), nullptr);
+        ASSERT_NE(EnemyMoveController::instance.Get(), nullptr);
+        const Vec3 spot = EnemyMoveController::instance->landPutFirecracker[0]->parent()->position();
         Camera& field = CameraNamed("Main Camera");
         GameObject* buy = world().Find("Button_BuyFireCreacker1");
         ASSERT_NE(buy, nullptr);
@@ -87,22 +87,22 @@ class ActionMenuSceneTest : public ::testing::Test {
                   field.WorldToScreen(spot), 12);
         Play(drag, 20);
         GameObject* placed =
-            world().Find("FireCreacker" + std::to_string(FireCreackerCalledFirst::numberFireCracker));
+            world().Find("FireCreacker" + std::to_string(PlacementCarrier::numberFirecracker));
         ASSERT_NE(placed, nullptr);
-        fc = placed->GetComponent<ParentFireCreacker>();
+        fc = placed->GetComponent<Firecracker>();
         ASSERT_NE(fc, nullptr);
         Tap(field.WorldToScreen(placed->position()));
         ASSERT_TRUE(MenuSettled());
     }
 
     Engine engine{test::QuietEngine()};
-    ParentFireCreacker* fc = nullptr;
+    Firecracker* fc = nullptr;
 };
 
 TEST_F(ActionMenuSceneTest, ATappedFirecrackerShowsTheMenuWithEveryButtonTappableOnScreen) {
     PlaceAndSelectMinigun();
     EXPECT_EQ(Menu().textName->text, "MINIGUN");
-    EXPECT_EQ(Menu().textPriseSell->text, "Sell " + std::to_string(fc->priceSell));
+    EXPECT_EQ(Menu().textPriceSell->text, "Sell " + std::to_string(fc->priceSell));
     const Camera& panel = CameraNamed("cameraButtonFireCreacker");
     EXPECT_EQ(fc->cameraButton.Get(), &panel) << "the firecracker taps the menu through the panel camera";
     for (const char* name : kMenuButtons) {
@@ -118,7 +118,7 @@ TEST_F(ActionMenuSceneTest, TappingATargetModeChangesTheModeAndLightsItsRow) {
     PlaceAndSelectMinigun();
     Tap(OnPanel("ButtonTargetStrong"));
     EXPECT_EQ(fc->nameTargetOldRotate, "TargetStrong");
-    EXPECT_EQ(Menu().textTargetStrongest->color, Menu().colorTextChose);
+    EXPECT_EQ(Menu().textTargetStrongest->color, Menu().colorTextChoose);
     EXPECT_EQ(Menu().textTargetNearest->color, Menu().colorText);
     const auto* plate = world().Find("ButtonTargetStrong")->GetComponent<SpriteRenderer>();
     EXPECT_EQ(plate->picture, PictureLibrary::Shared().Get("menu.button.target.on"));
@@ -128,19 +128,19 @@ TEST_F(ActionMenuSceneTest, TappingATargetModeChangesTheModeAndLightsItsRow) {
 TEST_F(ActionMenuSceneTest, ATapOnThePanelBesideTheButtonsKeepsTheFirecrackerSelected) {
     PlaceAndSelectMinigun();
     Tap(OnPanel("Stats"));
-    EXPECT_TRUE(fc->isChosed);
+    EXPECT_TRUE(fc->isChosen);
     EXPECT_TRUE(fc->sphereFire->activeSelf()) << "its range ring stays";
     EXPECT_FALSE(Menu().IsMenuMoving()) << "the menu stays open";
 }
 
 TEST_F(ActionMenuSceneTest, TappingUpgradeWithEnoughMoneyUpgradesAndClosesTheMenu) {
     PlaceAndSelectMinigun();
-    GameController& level = *GameController::instan;
+    GameController& level = *GameController::instance;
     const int cost = fc->moneyUpLevel;
     level.AddMoney(cost, false);
     const int before = level.GetMoney();
     Tap(OnPanel("ButtonUpgrade"));
-    EXPECT_TRUE(fc->isUpleveling);
+    EXPECT_TRUE(fc->isUpgrading);
     EXPECT_EQ(level.GetMoney(), before - cost);
     EXPECT_TRUE(Menu().IsMenuMoving()) << "the menu slides out";
 }

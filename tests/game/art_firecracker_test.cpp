@@ -28,12 +28,12 @@ namespace {
 constexpr int kKinds = 6, kLevels = 5;
 
 std::shared_ptr<const Picture> Get(const std::string& name) {
-    RegisterFireCrackerArt();
+    RegisterFirecrackerArt();
     return PictureLibrary::Shared().Get(name);
 }
 
 std::shared_ptr<const Picture> Part(int kind, const char* part, int level) {
-    return Get(FireCrackerPictureName(kind, part, level));
+    return Get(FirecrackerPictureName(kind, part, level));
 }
 
 // Share of pixels (of the larger picture, laid centre on centre) that differ visibly.
@@ -102,18 +102,18 @@ int Opaque(const Picture& p) {
     return n;
 }
 
-TEST(FireCrackerArt, EveryNameTheTemplatesUseIsAPicture) {
+TEST(FirecrackerArt, EveryNameTheTemplatesUseIsAPicture) {
     std::vector<std::string> used{"fc.shadow",         "fc.ring",      "fc.hellfire",
                                   "fc.hellfire.ready", "fc.missile",   "fc.beam.slow",
                                   "fc.beam.laser",     "fc.beam.burn", "fc.beam.bolt"};
     for (int kind = 1; kind <= kKinds; ++kind) {
-        used.push_back(FireCrackerIconName(kind));
+        used.push_back(FirecrackerIconName(kind));
         for (int level = 0; level < kLevels; ++level)
             for (const char* part : {"base", "barrel"})
-                used.push_back(FireCrackerPictureName(kind, part, level));
+                used.push_back(FirecrackerPictureName(kind, part, level));
     }
     EXPECT_EQ(std::set<std::string>(used.begin(), used.end()),
-              std::set<std::string>(FireCrackerArtNames().begin(), FireCrackerArtNames().end()));
+              std::set<std::string>(FirecrackerArtNames().begin(), FirecrackerArtNames().end()));
     for (const std::string& name : used) {
         auto pic = Get(name);
         ASSERT_TRUE(PictureLibrary::Shared().Has(name)) << name;
@@ -127,12 +127,12 @@ TEST(FireCrackerArt, EveryNameTheTemplatesUseIsAPicture) {
             EXPECT_LT(EdgeAlpha(*pic), 16) << name;
         }
     }
-    EXPECT_EQ(FireCrackerIconName(3), "fc.3.icon");
-    EXPECT_EQ(FireCrackerPictureName(4, "barrel", 2), "fc.4.barrel.2");
+    EXPECT_EQ(FirecrackerIconName(3), "fc.3.icon");
+    EXPECT_EQ(FirecrackerPictureName(4, "barrel", 2), "fc.4.barrel.2");
 }
 
 // Each level against the others of its kind, each kind against the others at the same level.
-TEST(FireCrackerArt, LevelsAndKindsAreToldApart) {
+TEST(FirecrackerArt, LevelsAndKindsAreToldApart) {
     struct Rule {
         const char* part;
         float levels, kinds;  // least share of visibly different pixels
@@ -151,13 +151,13 @@ TEST(FireCrackerArt, LevelsAndKindsAreToldApart) {
     }
     for (int a = 1; a <= kKinds; ++a)
         for (int b = a + 1; b <= kKinds; ++b)
-            EXPECT_GT(Difference(*Get(FireCrackerIconName(a)), *Get(FireCrackerIconName(b))), 0.2f)
+            EXPECT_GT(Difference(*Get(FirecrackerIconName(a)), *Get(FirecrackerIconName(b))), 0.2f)
                 << a << " " << b;
 }
 
 // The targeting turns a barrel's +y axis to the target: the gun's mass lies along it, centred
 // across it, and reaches farther with each level. Pedestals grow with the level.
-TEST(FireCrackerArt, BarrelsPointAlongTheirForwardAxis) {
+TEST(FirecrackerArt, BarrelsPointAlongTheirForwardAxis) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         float lastReach = 0;
         int lastBase = 0;
@@ -179,9 +179,9 @@ TEST(FireCrackerArt, BarrelsPointAlongTheirForwardAxis) {
 }
 
 // The beam templates hang each beam from the barrel's pivot and stretch it by distance /
-// heightCartrigde: the picture must be that long, drawn the length of its middle and faded
+// heightCartridge: the picture must be that long, drawn the length of its middle and faded
 // to its sides.
-class FireCrackerArtBeams : public firecracker_testing::BeamTest {
+class FirecrackerArtBeams : public firecracker_testing::BeamTest {
   protected:
     // `lit`: the least share of its length drawn along its middle (the fixed beams of the slow
     // and burn-fire kinds start under the gun and fade out at their end).
@@ -205,21 +205,21 @@ class FireCrackerArtBeams : public firecracker_testing::BeamTest {
     }
 };
 
-TEST_F(FireCrackerArtBeams, AreAsLongAsTheBeamTemplatesExpect) {
-    auto& slow = PlaceBeam<FireCrackerSlow>({0, 0, 0});
-    Check(*slow.objCartrigde->GetChild(0), slow.heightCartrigde, "fc.beam.slow", 0.6f);
-    auto& laser = PlaceBeam<FireCrackerLaze>({2, 0, 0});
-    Check(*laser.objCartrigde->GetChild(0), laser.heightCartrigde, "fc.beam.laser");
-    auto& burn = PlaceBeam<FireCrackerBurnFire>({-2, 0, 0});
-    Check(*burn.objCartrigde->GetChild(0), burn.heightCartrigde, "fc.beam.burn", 0.6f);
-    auto& bolt = PlaceBeam<FireCrackerLightning>({0, 2, 0});
-    Check(*bolt.objCartrigde->GetChild(0)->GetChild(0), bolt.heightCartrigde, "fc.beam.bolt");
+TEST_F(FirecrackerArtBeams, AreAsLongAsTheBeamTemplatesExpect) {
+    auto& slow = PlaceBeam<SlowFirecracker>({0, 0, 0});
+    Check(*slow.objCartridge->GetChild(0), slow.heightCartridge, "fc.beam.slow", 0.6f);
+    auto& laser = PlaceBeam<LaserFirecracker>({2, 0, 0});
+    Check(*laser.objCartridge->GetChild(0), laser.heightCartridge, "fc.beam.laser");
+    auto& burn = PlaceBeam<BurnFireFirecracker>({-2, 0, 0});
+    Check(*burn.objCartridge->GetChild(0), burn.heightCartridge, "fc.beam.burn", 0.6f);
+    auto& bolt = PlaceBeam<LightningFirecracker>({0, 2, 0});
+    Check(*bolt.objCartridge->GetChild(0)->GetChild(0), bolt.heightCartridge, "fc.beam.bolt");
 }
 
-// ParentFireCreacker::SphereFire scales the ring by range / (height / 200): its radius is
+// Firecracker::SphereFire scales the ring by range / (height / 200): its radius is
 // half its height at 100 pixels a unit (200 high, so its scale is the range). A faint inside,
 // a bright white rim (the sprite colour tints it red over a bad spot).
-TEST(FireCrackerArt, RangeRingHasTheRadiusTheScalingExpects) {
+TEST(FirecrackerArt, RangeRingHasTheRadiusTheScalingExpects) {
     auto ring = Get("fc.ring");
     const int h = ring->height(), half = h / 2;
     EXPECT_EQ(ring->width(), h);
@@ -233,27 +233,27 @@ TEST(FireCrackerArt, RangeRingHasTheRadiusTheScalingExpects) {
     EXPECT_EQ(ring->At(0, 0).a, 0);
 }
 
-TEST(FireCrackerArt, NamesAlreadyRegisteredAreLeftAlone) {
+TEST(FirecrackerArt, NamesAlreadyRegisteredAreLeftAlone) {
     PictureLibrary library;
     library.Register("fc.missile", [] {
         Picture p(4, 4);
         p.At(0, 0) = {1, 2, 3, 255};
         return p;
     });
-    RegisterFireCrackerArt(library);
+    RegisterFirecrackerArt(library);
     EXPECT_EQ(library.Get("fc.missile")->width(), 4);
     auto base = library.Get("fc.2.base.3");
-    RegisterFireCrackerArt(library);
+    RegisterFirecrackerArt(library);
     EXPECT_EQ(library.Get("fc.2.base.3"), base) << "registering again keeps what was built";
 }
 
 // A sheet to look at: every level of every kind on a sample map, barrels turned, beams and
 // missiles on their way, the markers and the buy icons; and close-ups at 854 x 480.
-class FireCrackerArtSheet : public ::testing::Test {
+class FirecrackerArtSheet : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterGameArt();
-        RegisterFireCrackerArt();
+        RegisterFirecrackerArt();
     }
     void Open(int width, int height) {
         RendererConfig cfg;
@@ -279,8 +279,8 @@ class FireCrackerArtSheet : public ::testing::Test {
     // A tower as the template lays it out (shadow 20, body 21, beam 22, barrel 23, markers 24).
     void Tower(int kind, int level, Vec2 at, float turn) {
         Sprite("fc.shadow", at + Vec2{0.03f, -0.05f}, 20);
-        Sprite(FireCrackerPictureName(kind, "base", level), at, 21);
-        Sprite(FireCrackerPictureName(kind, "barrel", level), at, 23, turn);
+        Sprite(FirecrackerPictureName(kind, "base", level), at, 21);
+        Sprite(FirecrackerPictureName(kind, "barrel", level), at, 23, turn);
     }
     // A beam from `from` to `to`, stretched like ScaleToTarget does.
     void Beam(const std::string& name, float length, Vec2 from, Vec2 to, bool stretch) {
@@ -302,7 +302,7 @@ class FireCrackerArtSheet : public ::testing::Test {
     Camera* camera = nullptr;
 };
 
-TEST_F(FireCrackerArtSheet, EveryTowerOverASampleMap) {
+TEST_F(FirecrackerArtSheet, EveryTowerOverASampleMap) {
     Open(1708, 960);
     MapLook look;
     look.pixelsPerUnit = 100;
@@ -347,7 +347,7 @@ TEST_F(FireCrackerArtSheet, EveryTowerOverASampleMap) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         const Vec2 at{-4.0f + (kind - 1) * 0.9f, -2.05f};
         Sprite("ui.button", at, 30, 0, {0.5f, 1});
-        Sprite(FireCrackerIconName(kind), at, 31);
+        Sprite(FirecrackerIconName(kind), at, 31);
     }
     camera->orthographicSize = 2.4f;
     Save("firecrackers_sheet");

@@ -18,7 +18,7 @@ TEST(AutoplayPlan, SpotsAreRankedByTheRoadTheyOverlookAndBlindSpotsLeftOut) {
 TEST(AutoplayPlan, UpgradeChoice) {
     struct Case {
         const char* what;
-        std::vector<PlacedFireCracker> placed;
+        std::vector<PlacedFirecracker> placed;
         int money;
         int expected;
     };

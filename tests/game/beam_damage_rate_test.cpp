@@ -12,14 +12,14 @@ struct RateCase {
 
 class BeamDamageRate : public BeamTest, public ::testing::WithParamInterface<RateCase> {
   protected:
-    FireLaze& PlaceKind(int kind) {
-        if (kind == 3) return PlaceBeam<FireCrackerLaze>();
-        return PlaceBeam<FireCrackerLightning>();
+    BeamFirecracker& PlaceKind(int kind) {
+        if (kind == 3) return PlaceBeam<LaserFirecracker>();
+        return PlaceBeam<LightningFirecracker>();
     }
 };
 
 TEST_P(BeamDamageRate, TwentyTicksAGameSecond) {
-    FireLaze& fc = PlaceKind(GetParam().kind);
+    BeamFirecracker& fc = PlaceKind(GetParam().kind);
     world().time().SetTimeScale(GetParam().timeScale);
     Enemy& e = EnemyAt({0, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return e.heart < 1e6f; }, 3));
@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Beam, BeamDamageRate,
                          ::testing::Values(RateCase{3, 1}, RateCase{3, 2}, RateCase{6, 1}, RateCase{6, 2}));
 
 TEST_F(BeamTest, LaserReachesItsTarget) {
-    FireCrackerLaze& fc = PlaceBeam<FireCrackerLaze>();
+    LaserFirecracker& fc = PlaceBeam<LaserFirecracker>();
     EnemyAt({0, 1.5f}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return BeamOn(fc); }, 3));
-    EXPECT_NEAR(fc.cartridge->lossyScale().y * fc.heightCartrigde, 1.5f, 1e-4f);
+    EXPECT_NEAR(fc.cartridge->lossyScale().y * fc.heightCartridge, 1.5f, 1e-4f);
     EXPECT_NEAR(fc.cartridge->eulerZ(), 0, 1e-3f);
 }
 

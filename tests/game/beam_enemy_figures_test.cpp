@@ -8,7 +8,7 @@ namespace {
 class BeamSlowFigures : public BeamTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BeamSlowFigures, EnemyReadsTheSlowOfItsFirecracker) {
-    FireCrackerSlow& fc = PlaceBeam<FireCrackerSlow>({}, GetParam());
+    SlowFirecracker& fc = PlaceBeam<SlowFirecracker>({}, GetParam());
     Enemy& e = EnemyAt({0, 1});
     ASSERT_TRUE(RunUntil([&] { return e.speedMove < e.speedMoveDefault; }, 3));
     EXPECT_FLOAT_EQ(fc.damageSlow, DamageOf(fc));
@@ -30,13 +30,13 @@ struct BurnCase {
 class BeamBurnFigures : public BeamTest, public ::testing::WithParamInterface<BurnCase> {};
 
 TEST_P(BeamBurnFigures, EnemyBurnsByTheFlamesLevelAndHellfire) {
-    FireCrackerBurnFire& fc = PlaceBeam<FireCrackerBurnFire>({}, GetParam().level);
+    BurnFireFirecracker& fc = PlaceBeam<BurnFireFirecracker>({}, GetParam().level);
     fc.isHellFiring = GetParam().hellfire;
     Enemy& e = EnemyAt({0, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return BeamOn(fc); }, 3));
     Step(2);  // the contact is reported at the next physics step
     EXPECT_FLOAT_EQ(e.damageBurnFire,
-                    BurnDamage(e.multileDamageBurnFire, GetParam().level, GetParam().hellfire));
+                    BurnDamage(e.multiplierDamageBurnFire, GetParam().level, GetParam().hellfire));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beam, BeamBurnFigures,

@@ -6,14 +6,14 @@ namespace tf::firecracker_testing {
 namespace {
 
 TEST_F(BeamTest, LaserLoopBelongsToTheLastStarter) {
-    AudioSource& loop = LoopSource(&SoundManager::sourceLoopLaze);
-    FireCrackerLaze& first = PlaceBeam<FireCrackerLaze>({0, 0});
+    AudioSource& loop = LoopSource(&SoundManager::sourceLoopLaser);
+    LaserFirecracker& first = PlaceBeam<LaserFirecracker>({0, 0});
     Enemy& firstTarget = EnemyAt({0, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return BeamOn(first); }, 3));
-    FireCrackerLaze& second = PlaceBeam<FireCrackerLaze>({8, 0});
+    LaserFirecracker& second = PlaceBeam<LaserFirecracker>({8, 0});
     Enemy& secondTarget = EnemyAt({8, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return BeamOn(second); }, 3));
-    EXPECT_EQ(Sound().lazeOldIndex, second.fireCrackerIndex);
+    EXPECT_EQ(Sound().laserOldIndex, second.firecrackerIndex);
 
     firstTarget.gameObject()->SetActive(false);
     ASSERT_TRUE(RunUntil([&] { return !first.IsInvoking("FireLazeRepeat"); }, 0.2));

@@ -9,7 +9,7 @@ namespace {
 
 struct SellCase {
     const char* name;
-    std::function<FireLaze&(BeamTest&)> place;
+    std::function<BeamFirecracker&(BeamTest&)> place;
     Handle<AudioSource> SoundManager::*channel;
     const char* step;
     double period;
@@ -20,7 +20,7 @@ class BeamSell : public BeamTest, public ::testing::WithParamInterface<SellCase>
 TEST_P(BeamSell, StopsBeamAndLoopAtTheNextStep) {
     const SellCase& c = GetParam();
     Sound();
-    FireLaze& fc = c.place(*this);
+    BeamFirecracker& fc = c.place(*this);
     EnemyAt({0, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return BeamOn(fc); }, 3));
     StepSeconds(0.6);  // past the first periodic step
@@ -35,23 +35,23 @@ TEST_P(BeamSell, StopsBeamAndLoopAtTheNextStep) {
 }
 
 template <class Kind>
-FireLaze& PlaceKind(BeamTest& t) {
+BeamFirecracker& PlaceKind(BeamTest& t) {
     return t.PlaceBeam<Kind>();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Beam, BeamSell,
     ::testing::Values(
-        SellCase{"Slow", PlaceKind<FireCrackerSlow>, &SoundManager::sourceLoopSlow, "CheckEnemyTarget", 0.5},
-        SellCase{"Laze", PlaceKind<FireCrackerLaze>, &SoundManager::sourceLoopLaze, "FireLazeRepeat", 0.05},
-        SellCase{"BurnFire", PlaceKind<FireCrackerBurnFire>, &SoundManager::sourceLoopBurnFire,
+        SellCase{"Slow", PlaceKind<SlowFirecracker>, &SoundManager::sourceLoopSlow, "CheckEnemyTarget", 0.5},
+        SellCase{"Laze", PlaceKind<LaserFirecracker>, &SoundManager::sourceLoopLaser, "FireLazeRepeat", 0.05},
+        SellCase{"BurnFire", PlaceKind<BurnFireFirecracker>, &SoundManager::sourceLoopBurnFire,
                  "FireBurnRepeat", 0.05},
-        SellCase{"Lightning", PlaceKind<FireCrackerLightning>, &SoundManager::sourceLoopLight, "FireRepeat",
+        SellCase{"Lightning", PlaceKind<LightningFirecracker>, &SoundManager::sourceLoopLight, "FireRepeat",
                  0.05}),
     [](const ::testing::TestParamInfo<SellCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BeamTest, SoldLaserDealsNoMoreDamage) {
-    FireCrackerLaze& fc = PlaceBeam<FireCrackerLaze>();
+    LaserFirecracker& fc = PlaceBeam<LaserFirecracker>();
     Enemy& e = EnemyAt({0, 1}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return e.heart < 1e6f; }, 3));
     fc.Sell();

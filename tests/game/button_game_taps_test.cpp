@@ -99,7 +99,7 @@ TEST_P(ButtonGameNextMap, MovesOnOnlyWithinTheRegularMaps) {
     holder->SetActive(false);
     auto* level = holder->AddComponent<GameController>();
     level->objectMap.assign(static_cast<size_t>(c.templates), "Map");
-    GameController::instan = level;
+    GameController::instance = level;
     Make([&](ButtonGame& g) { AddRayCameras(g); });
     AddButton("Next Map", {200, 0, 0}, kPanelLayer);
     InputScript script;

@@ -26,11 +26,11 @@ class ButtonGameFixture : public ::testing::Test {
     static constexpr Vec2 kCentre{Screen::kWidth / 2.0f, Screen::kHeight / 2.0f};
 
     ButtonGameFixture() {
-        ButtonGame::instan = nullptr;
+        ButtonGame::instance = nullptr;
         ButtonGame::isClickWave = false;
-        GameController::instan = nullptr;
+        GameController::instance = nullptr;
         GameController::isEndGame = false;
-        EnemyMoveController::instan = nullptr;
+        EnemyMoveController::instance = nullptr;
     }
     ~ButtonGameFixture() override { GameController::isEndGame = false; }
 
@@ -51,12 +51,12 @@ class ButtonGameFixture : public ::testing::Test {
         o->SetActive(false);
         auto* waves = o->AddComponent<EnemyMoveController>();
         waves->isTestTimeScale = measured;
-        EnemyMoveController::instan = waves;
+        EnemyMoveController::instance = waves;
     }
     // The two ray cameras, each seeing its own layer of buttons far from the field.
     void AddRayCameras(ButtonGame& game) {
-        game.cameraButtonFireCreacker1 = AddCamera("cameraButtonFireCreacker1", kBuyLayer, {100, 0, -10});
-        game.cameraButtonFireCreacker = AddCamera("cameraButtonFireCreacker", kPanelLayer, {200, 0, -10});
+        game.cameraButtonFirecracker1 = AddCamera("cameraButtonFireCreacker1", kBuyLayer, {100, 0, -10});
+        game.cameraButtonFirecracker = AddCamera("cameraButtonFireCreacker", kPanelLayer, {200, 0, -10});
     }
     Camera* AddCamera(const std::string& name, int layer, Vec3 pos) {
         GameObject* o = world().CreateObject(name);

@@ -13,7 +13,7 @@ namespace {
 struct UnlockCase {
     const char* name;
     int buttons;
-    int mapUnlockFireCracker7;
+    int mapUnlockFirecracker7;
     int map;
     std::set<int> opened;  // 0-based positions that got their collider
 };
@@ -30,8 +30,8 @@ TEST_P(ButtonGameUnlock, OpensThePositionsTheMapReaches) {
         buttons.push_back(b);
     }
     Make([&](ButtonGame& g) {
-        g.mapUnlockFireCracker7 = c.mapUnlockFireCracker7;
-        for (GameObject* b : buttons) g.objectOpenBuyFireCreaker.push_back(b);
+        g.mapUnlockFirecracker7 = c.mapUnlockFirecracker7;
+        for (GameObject* b : buttons) g.objectOpenBuyFirecracker.push_back(b);
     });
     engine.RunFrames(1);  // the locks go at the end of the frame
     for (int p = 0; p < c.buttons; ++p) {

@@ -56,8 +56,8 @@ TEST_F(ContentMapTemplate, BuildSpotMarkersCarryTheColliderOnTheBuildSpotLayerAn
     const GameObject* spots = map.FindChild("BuildSpots");
     const auto* waves = map.FindChild("EnemyMoveController")->GetComponent<EnemyMoveController>();
     ASSERT_GE(spots->childCount(), 8);
-    ASSERT_EQ(waves->landPutFireCracker.size(), static_cast<size_t>(spots->childCount()));
-    for (const Handle<GameObject>& marker : waves->landPutFireCracker) {
+    ASSERT_EQ(waves->landPutFirecracker.size(), static_cast<size_t>(spots->childCount()));
+    for (const Handle<GameObject>& marker : waves->landPutFirecracker) {
         ASSERT_TRUE(marker);
         EXPECT_EQ(marker->name(), kBuildSpotMarkerName);
         EXPECT_EQ(marker->parent()->parent(), spots) << "a marker's parent is its spot";
@@ -72,8 +72,8 @@ TEST_F(ContentMapTemplate, APlacedCopyShowsItsOwnSpotsWhilePlacing) {
     GameObject& map = Place(1);
     Step();
     auto* waves = map.FindChild("EnemyMoveController")->GetComponent<EnemyMoveController>();
-    waves->OnOffLandPutFireCracker(true);
-    for (const Handle<GameObject>& marker : waves->landPutFireCracker) {
+    waves->OnOffLandPutFirecracker(true);
+    for (const Handle<GameObject>& marker : waves->landPutFirecracker) {
         ASSERT_TRUE(marker);
         EXPECT_TRUE(marker->IsDescendantOf(&map));
         EXPECT_TRUE(marker->activeInHierarchy());
@@ -84,9 +84,9 @@ TEST_F(ContentMapTemplate, ThePlacedRoadsAreBuiltWithTheSeaRoadLocated) {
     Place(4);
     Step(2);
     EXPECT_EQ(RoundController::drawPathScript_Lis.size(), 2u * 21u);
-    ASSERT_TRUE(RoundController::instan);
-    EXPECT_EQ(RoundController::instan->roadSeaIndexMin, 21);
-    EXPECT_EQ(RoundController::instan->roadSeaIndexMax, 41);
+    ASSERT_TRUE(RoundController::instance);
+    EXPECT_EQ(RoundController::instance->roadSeaIndexMin, 21);
+    EXPECT_EQ(RoundController::instance->roadSeaIndexMax, 41);
 }
 
 TEST_F(ContentMapTemplate, ASubwayMapHasTriggerAreasNamedSubway) {
@@ -107,7 +107,7 @@ TEST_F(ContentMapTemplate, ANightMapStartsDarkAndLightensAsTheLevelBegins) {
     Step(30);
     EXPECT_LT(sprite->color.a, 1);
     EXPECT_GT(sprite->color.a, 0);
-    EXPECT_EQ(ControlDarkNight::instan.Get(), overlay->GetComponent<ControlDarkNight>());
+    EXPECT_EQ(ControlDarkNight::instance.Get(), overlay->GetComponent<ControlDarkNight>());
 }
 
 TEST_F(ContentMapTemplate, AMapWithoutNightOrSubwayHasNeither) {

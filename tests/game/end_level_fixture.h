@@ -10,7 +10,7 @@
 #include "level/end_level_panel.h"
 #include "level/end_panel_scene.h"
 #include "level_test_fixture.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
 #include "progress/settings_access.h"
@@ -18,10 +18,10 @@
 namespace tf::end_level_testing {
 
 inline void ResetPanelStatics() {
-    Pobup::instan = nullptr;
-    Pobup::isStartGame = true;
-    EndLevelPanel::instan = nullptr;
-    ButtonGame::instan = nullptr;
+    MissionPopup::instance = nullptr;
+    MissionPopup::isStartGame = true;
+    EndLevelPanel::instance = nullptr;
+    ButtonGame::instance = nullptr;
 }
 
 // Stars of maps 1..stars.size() of the difficulty in force.
@@ -60,7 +60,7 @@ class EndLevelTest : public level_testing::LevelTest {
 
     // Wins the level with `hearts` hearts left of 30, then lets the end sequence begin.
     void Win(GameController& gc, int hearts) {
-        gc.helth = hearts;
+        gc.hearts = hearts;
         gc.YouWin();
         Step();
     }

@@ -47,7 +47,7 @@ TEST_P(EndPanelButtonsTest, OffersTheButtonsOfItsCase) {
         Win(*gc, 5);  // one star: never enough to open another map
         StepSeconds(EndLevelPanel::kWinPanelSeconds + 0.1);
     } else if (type == "Fail") {
-        gc->SetHelth(-30);
+        gc->AddHearts(-30);
         Step();
     } else {
         controls->ButtonSetting();
@@ -62,7 +62,7 @@ TEST_P(EndPanelButtonsTest, OffersTheButtonsOfItsCase) {
                                                    : gc->spritePause)
         << c.what;
     EXPECT_FALSE(gc->isUseItem) << c.what;
-    EXPECT_TRUE(gc->isButtonYoulose) << c.what;
+    EXPECT_TRUE(gc->isButtonYouLose) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +130,7 @@ TEST_F(EndLevelTest, FiveStarsOnNormalCountTheGcoinOfEachStarThenTheBalance) {
     for (size_t i = 2; i < balance.frames.size(); ++i)
         EXPECT_EQ(balance.frames[i] - balance.frames[i - 1], FramesOf(EndLevelPanel::kBalanceStepSeconds));
     EXPECT_EQ(StarsShown(*gc), 5);
-    EXPECT_EQ(gc->totalGoinEndGame, 400);
+    EXPECT_EQ(gc->totalGcoinEndGame, 400);
     EXPECT_EQ(GameState::GetStar(1), 5);
 }
 
@@ -173,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndLevelStoredStarsTest,
 TEST_F(EndLevelTest, AGiftWinStoresNothingAndOffersTheWayBack) {
     GameData::xGcoin = 5;
     WriteSetting(keys::MapMax(1), 2);
-    WriteSetting(keys::Wined(1), 2);
+    WriteSetting(keys::Won(1), 2);
     StoreStars({5, 2});
-    Pobup::SetStarMission(Pobup::youLose);
+    MissionPopup::SetStarMission(MissionPopup::youLose);
     GameController* gc = MakeLevel(2, 3);
     Win(*gc, 30);
     EXPECT_EQ(SaveItem::GetCoin(), 5 * 400);
     EXPECT_EQ(ButtonNames(*gc)[0], "Back To Map");
     EXPECT_EQ(ButtonNames(*gc)[1], "Back To Map");
     EXPECT_EQ(GameState::GetMapMax(), 2) << "a gift win opens no map";
-    EXPECT_EQ(Pobup::GetStarMission(), Pobup::youLose) << "nor touches the mission";
+    EXPECT_EQ(MissionPopup::GetStarMission(), MissionPopup::youLose) << "nor touches the mission";
     EXPECT_EQ(GameState::GetStar(2), 2) << "nor stores its five stars";
 
     StepSeconds(12);
@@ -208,7 +208,7 @@ TEST_F(EndLevelTest, TheSettingsButtonOpensThePanelAndClosesItAgain) {
     EXPECT_FALSE(Panel(*gc)->activeSelf());
     EXPECT_EQ(world.time().timeScale(), 1) << "closing the panel resumes the game";
     EXPECT_TRUE(gc->isUseItem);
-    EXPECT_FALSE(gc->isButtonYoulose);
+    EXPECT_FALSE(gc->isButtonYouLose);
     EXPECT_EQ(hints, (std::vector<std::string>{"clickOnSetting", "clickOffSetting"}));
 }
 
@@ -217,18 +217,18 @@ TEST_F(EndLevelTest, LeavingThroughTheSettingsPanelRecordsAMapThatDoesNotAdvance
     gc->OffHand();
     controls->ButtonSetting();
     controls->ButtonBack();
-    EXPECT_EQ(Pobup::GetStarMission(), Pobup::mapNotMax);
+    EXPECT_EQ(MissionPopup::GetStarMission(), MissionPopup::mapNotMax);
 }
 
 // --- A loss.
 
 TEST_F(EndLevelTest, ALossRecordsTheFailedMissionAndShowsTheLossPanel) {
-    WriteSetting(keys::SetMapTargetttt(1), 1);
+    WriteSetting(keys::MissionTarget(1), 1);
     GameController* gc = MakeLevel(1, 3);
-    gc->SetHelth(-30);
+    gc->AddHearts(-30);
     Step();
-    EXPECT_EQ(Pobup::GetStarMission(), Pobup::youLose);
-    EXPECT_EQ(ReadSetting(keys::SetMapTargetttt(1)), 1) << "a loss keeps the target";
+    EXPECT_EQ(MissionPopup::GetStarMission(), MissionPopup::youLose);
+    EXPECT_EQ(ReadSetting(keys::MissionTarget(1)), 1) << "a loss keeps the target";
     EXPECT_FALSE(gc->tex_GCoin->gameObject()->activeSelf());
     EXPECT_EQ(world.time().timeScale(), 0);
 }
@@ -252,7 +252,7 @@ TEST_P(EndLevelOutroTest, FollowsTheWinOfTheLastRegularMap) {
     bool outroLoaded = false;
     world.RegisterScene("SceneOutro", [&](World&) { outroLoaded = true; });
     WriteSetting(keys::MapMax(1), c.mapMax);
-    WriteSetting(keys::Wined(1), c.mapMax);
+    WriteSetting(keys::Won(1), c.mapMax);
     StoreStars(c.stars);
     Win(*MakeLevel(c.map, c.templates), 30);
     EXPECT_EQ(GameState::GetMapMax(), c.mapMaxAfter) << c.what;
@@ -291,7 +291,7 @@ TEST_F(EndLevelTest, AnOutroThatIsNotThereIsReportedAndThePanelStays) {
 TEST_F(EndLevelTest, MoneyAndGcoinCountUpsEndOnTheirTarget) {
     GameController* gc = MakeLevel(1, 3);
     StepSeconds(0.1);  // the level has written its own labels
-    EndLevelPanel* panel = EndLevelPanel::instan.Get();
+    EndLevelPanel* panel = EndLevelPanel::instance.Get();
     ASSERT_NE(panel, nullptr);
     LabelChanges money, gcoin;
     panel->DisplayMoneyToMoney(700, 400, 100);

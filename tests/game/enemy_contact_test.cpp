@@ -30,7 +30,7 @@ TEST_F(EnemyContact, TableKeyedOnTheOtherObjectsName) {
     };
     const Row rows[] = {
         {"Subway", [](const Enemy& e) { return e.gameObject()->layer() == kUndergroundLayer; }},
-        {"Phun Lua1", [](const Enemy& e) { return e.efxCartrigdedBurnFire->activeSelf(); }},
+        {"Phun Lua1", [](const Enemy& e) { return e.efxHitBurnFire->activeSelf(); }},
         {"Dan Slow", [](const Enemy& e) { return e.damageSlowCurrent == 0.86f; }},
         {"SlowAll", [](const Enemy& e) { return e.isSlowAll; }},
         {"DesAllEnemy", [](const Enemy& e) { return e.IsDead(); }},
@@ -39,7 +39,7 @@ TEST_F(EnemyContact, TableKeyedOnTheOtherObjectsName) {
     };
     const char* strangers[] = {"subway", "Subway2", "Dan slow", "Phun Lua", "SlowAll ", "item7gun", "Enemy"};
     auto untouched = [](const Enemy& e) {
-        return e.gameObject()->layer() == kEnemyLayer && !e.efxCartrigdedBurnFire->activeSelf() &&
+        return e.gameObject()->layer() == kEnemyLayer && !e.efxHitBurnFire->activeSelf() &&
                e.damageSlowCurrent == 0 && !e.isSlowAll && !e.IsDead() && e.heart == 1000;
     };
     for (const Row& row : rows) {
@@ -88,7 +88,7 @@ TEST_F(EnemyContact, BurnTicksAfter08SecondsThenEveryHalfSecondForTheBurnTime) {
     EXPECT_EQ(e.heart, 4760);
     StepSeconds(2.2);  // ticks at 0.8, 1.3, 1.8, 2.3, 2.8; the burn ends at 3 s
     EXPECT_EQ(e.heart, 5000 - 5 * 240);
-    EXPECT_FALSE(e.efxCartrigdedBurnFire->activeSelf());
+    EXPECT_FALSE(e.efxHitBurnFire->activeSelf());
     StepSeconds(2);
     EXPECT_EQ(e.heart, 5000 - 5 * 240);
 }
@@ -104,7 +104,7 @@ TEST_F(EnemyContact, ANewFlameRestartsTheBurnAndItsEffect) {
     e.OnTriggerEnter2D(ColliderOf(flame));
     StepSeconds(0.7);  // the old burn would end at 3 s; the new one has not ticked yet
     EXPECT_EQ(e.heart, 1000 - 4 * 60);
-    EXPECT_TRUE(e.efxCartrigdedBurnFire->activeSelf());
+    EXPECT_TRUE(e.efxHitBurnFire->activeSelf());
     StepSeconds(0.2);
     EXPECT_EQ(e.heart, 1000 - 5 * 60);
 }
@@ -124,7 +124,7 @@ TEST_F(EnemyContact, SlowingShotSlowsWhileTouchingAndEndsAtTheNextCheckAfterLeav
     shot->SetLayer(9);
     Step(3);
     EXPECT_FLOAT_EQ(e.speedMove, 4.8f);
-    EXPECT_TRUE(e.efxCartrigdedSlow->activeSelf());
+    EXPECT_TRUE(e.efxHitSlow->activeSelf());
     StepSeconds(2);  // checks every 0.5 s find the shot still there
     EXPECT_FLOAT_EQ(e.speedMove, 4.8f);
     shot->SetActive(false);
@@ -132,7 +132,7 @@ TEST_F(EnemyContact, SlowingShotSlowsWhileTouchingAndEndsAtTheNextCheckAfterLeav
     EXPECT_FLOAT_EQ(e.speedMove, 4.8f);
     StepSeconds(0.5);
     EXPECT_EQ(e.speedMove, 6);
-    EXPECT_FALSE(e.efxCartrigdedSlow->activeSelf());
+    EXPECT_FALSE(e.efxHitSlow->activeSelf());
 }
 
 TEST_F(EnemyContact, HellfireDoublesTheSlowAndASecondShotKeepsTheSpeed) {
@@ -174,12 +174,12 @@ TEST_F(EnemyContact, ShotWithoutItsFirecrackerSlowsByTheDefault) {
 TEST_F(EnemyContact, FreezeLasts86Seconds) {
     Enemy& e = Resting();
     e.OnTriggerEnter2D(ColliderOf(Far("SlowAll")));
-    EXPECT_TRUE(e.efxCartrigdedSlow->activeSelf());
+    EXPECT_TRUE(e.efxHitSlow->activeSelf());
     StepSeconds(8.5);
     EXPECT_TRUE(e.isSlowAll);
     StepSeconds(0.2);
     EXPECT_FALSE(e.isSlowAll);
-    EXPECT_FALSE(e.efxCartrigdedSlow->activeSelf());
+    EXPECT_FALSE(e.efxHitSlow->activeSelf());
 }
 
 TEST_F(EnemyContact, ADeadEnemyIsNotBroughtBackToSpeedBySlowsEnding) {
@@ -201,7 +201,7 @@ TEST_F(EnemyContact, ContactsArriveThroughPhysics) {
     MakeContact("DesAllEnemy", {2.3f, 2, 0});
     Step(2);
     EXPECT_TRUE(e.IsDead());
-    EXPECT_EQ(GameController::instan->money, 25);
+    EXPECT_EQ(GameController::instance->money, 25);
 }
 
 }  // namespace

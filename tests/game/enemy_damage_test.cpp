@@ -85,24 +85,24 @@ TEST_F(EnemyDamage, BulletHitsUseTheEffectsInTurnAndHideThemAfter45Seconds) {
     MakeLevel();
     Enemy& e = MakeEnemy();
     Step();
-    const auto& straight = e.efxCartrigdedStraight;
+    const auto& straight = e.efxHitStraight;
     ASSERT_EQ(straight.size(), 3u);
-    e.EffectWhenCatrigded(0);
-    e.EffectWhenCatrigded(0);
+    e.EffectWhenHit(0);
+    e.EffectWhenHit(0);
     EXPECT_TRUE(straight[0]->activeSelf());
     EXPECT_TRUE(straight[1]->activeSelf());
     EXPECT_FALSE(straight[2]->activeSelf());
     EXPECT_LE(Distance2D(straight[0]->position(), e.gameObject()->position()), 0.15f);
-    e.EffectWhenCatrigded(0);
-    e.EffectWhenCatrigded(0);  // back at the first, which is still showing: nothing new
+    e.EffectWhenHit(0);
+    e.EffectWhenHit(0);  // back at the first, which is still showing: nothing new
     EXPECT_EQ(e.efxStraightIndex, 1);
-    e.EffectWhenCatrigded(1);
-    EXPECT_TRUE(e.efxCartrigdedRocket->activeSelf());
+    e.EffectWhenHit(1);
+    EXPECT_TRUE(e.efxHitRocket->activeSelf());
     StepSeconds(44.9);
     EXPECT_TRUE(straight[0]->activeSelf());
     StepSeconds(0.2);
     for (const auto& efx : straight) EXPECT_FALSE(efx->activeSelf());
-    EXPECT_FALSE(e.efxCartrigdedRocket->activeSelf());
+    EXPECT_FALSE(e.efxHitRocket->activeSelf());
 }
 
 TEST_F(EnemyDamage, AimPointIsHalfwayToTheRoadEnd) {

@@ -44,7 +44,7 @@ TEST_F(EnemyMovement, DeviceFactorScalesTheStep) {
 TEST_F(EnemyMovement, WaitsItsOwnTimeThenTheStartDelayThenBoatsLonger) {
     EnemySpec boat = TestEnemySpec("TestBoat");
     boat.isBoat = true;
-    boat.timeWaiteBoat = 0.5f;
+    boat.timeWaitBoat = 0.5f;
     Enemy& e = MakeEnemy(boat);
     e.pos_Lis = StraightRoad(100);
     e.rotateZ_lis = Headings(100);
@@ -77,7 +77,7 @@ TEST_F(EnemyMovement, TurnsTowardsTheRoadHeading) {
 TEST_F(EnemyMovement, RaisesTheNearBaseAlarmOncePastItsIndex) {
     Enemy& e = WalkingEnemy(5000);
     e.alarmIndex = 30;
-    GameObject* alarm = GameController::instan->objectAlarm.Get();
+    GameObject* alarm = GameController::instance->objectAlarm.Get();
     StepUntilMoving(e);
     while (e.index <= 30) {
         EXPECT_FALSE(alarm->activeSelf()) << "at index " << e.index;
@@ -111,8 +111,8 @@ TEST_F(EnemyMovement, FrozenEnemyHoldsItsPlaceAndResumesFromIt) {
 TEST_F(EnemyMovement, RoadEndCostsAHeartOnlyWhenAlive) {
     for (bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed on the way" : "alive");
-        GameController& level = *GameController::instan;
-        const int hearts = level.helth;
+        GameController& level = *GameController::instance;
+        const int hearts = level.hearts;
         GameObject* holder = world().CreateObject("holder");
         Enemy& e = MakeEnemy(TestEnemySpec(), holder);
         e.pos_Lis = StraightRoad(10);
@@ -124,7 +124,7 @@ TEST_F(EnemyMovement, RoadEndCostsAHeartOnlyWhenAlive) {
         Step(25);  // a dead enemy creeps one position a cycle: still under 0.5 s
         EXPECT_FALSE(obj);
         EXPECT_EQ(holder->childCount(), 0);
-        EXPECT_EQ(level.helth, killed ? hearts : hearts - 1);
+        EXPECT_EQ(level.hearts, killed ? hearts : hearts - 1);
     }
 }
 

@@ -23,10 +23,9 @@ TEST_F(EnemyTemplate, CopyIsALivingEnemyWithItsBarShadowAndEffects) {
     EXPECT_EQ(e.heartObject->parent(), &obj);
     EXPECT_FALSE(e.heartObject->activeSelf());
     EXPECT_EQ(e.objectShadow->parent(), &obj);
-    ASSERT_EQ(e.efxCartrigdedStraight.size(), 2u);
-    for (const Handle<GameObject>* efx :
-         {&e.efxCartrigdedStraight[0], &e.efxCartrigdedStraight[1], &e.efxCartrigdedRocket,
-          &e.efxCartrigdedSlow, &e.efxCartrigdedBurnFire, &e.efxWhenDie}) {
+    ASSERT_EQ(e.efxHitStraight.size(), 2u);
+    for (const Handle<GameObject>* efx : {&e.efxHitStraight[0], &e.efxHitStraight[1], &e.efxHitRocket,
+                                          &e.efxHitSlow, &e.efxHitBurnFire, &e.efxWhenDie}) {
         EXPECT_EQ((*efx)->parent(), &obj);
         EXPECT_FALSE((*efx)->activeSelf());
     }

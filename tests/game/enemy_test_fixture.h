@@ -32,12 +32,12 @@
 namespace tf::enemy_testing {
 
 inline void ResetStatics() {
-    GameController::instan = nullptr;
+    GameController::instance = nullptr;
     GameController::isEndGame = false;
-    GameController::numberFireCreacker = 0;
-    EnemyMoveController::instan = nullptr;
-    ControlDarkNight::instan = nullptr;
-    RoundController::instan = nullptr;
+    GameController::numberFirecracker = 0;
+    EnemyMoveController::instance = nullptr;
+    ControlDarkNight::instance = nullptr;
+    RoundController::instance = nullptr;
     RoundController::drawPathScript_Lis.clear();
     GameData::levelGcoin = 1;
     GameData::xGcoin = 1;
@@ -120,7 +120,7 @@ class EnemyTest : public ::testing::Test {
         auto* level = obj->AddComponent<GameController>();
         level->labelCountTimeNextWave = world().CreateObject("countdown")->AddComponent<TextRenderer>();
         level->tex_NumberEnemyInWave = world().CreateObject("enemies")->AddComponent<TextRenderer>();
-        level->labelHealth = world().CreateObject("hearts")->AddComponent<TextRenderer>();
+        level->labelHearts = world().CreateObject("hearts")->AddComponent<TextRenderer>();
         level->objectAlarm = world().CreateObject("alarm");
         level->alarmNewWaveEnemy = world().CreateObject("newWaveSign");
         obj->SetActive(true);
@@ -129,7 +129,7 @@ class EnemyTest : public ::testing::Test {
         level->alarmNewWaveEnemy->SetActive(false);
         return *level;
     }
-    std::string Countdown() const { return GameController::instan->labelCountTimeNextWave->text; }
+    std::string Countdown() const { return GameController::instance->labelCountTimeNextWave->text; }
 
     // A copy of the template `layout.name` (registered on first use) under `parent`, at `at`.
     Enemy& MakeEnemy(const EnemySpec& layout = TestEnemySpec(), GameObject* parent = nullptr, Vec3 at = {}) {

@@ -6,11 +6,11 @@
 namespace tf::firecracker_testing {
 namespace {
 
-class FireCrackerBaseHellfire : public FireCrackerTest {
+class FirecrackerBaseHellfire : public FirecrackerTest {
   protected:
     // A minigun at level 1 with its first charge complete.
-    FireCrackerNormal& Charged() {
-        FireCrackerNormal& fc = Place();
+    MinigunFirecracker& Charged() {
+        MinigunFirecracker& fc = Place();
         fc.UpLevel();
         EXPECT_TRUE(RunUntil([&] { return fc.levelIndex == 1; }, 2.2));
         EXPECT_TRUE(RunUntil([&] { return fc.hellFire >= 100; }, 10.2));
@@ -18,16 +18,16 @@ class FireCrackerBaseHellfire : public FireCrackerTest {
     }
 };
 
-TEST_F(FireCrackerBaseHellfire, LevelZeroNeverCharges) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseHellfire, LevelZeroNeverCharges) {
+    MinigunFirecracker& fc = Place();
     StepSeconds(15);
     EXPECT_EQ(fc.hellFire, 0);
     fc.HellFire();
     EXPECT_FALSE(fc.isHellFiring);
 }
 
-TEST_F(FireCrackerBaseHellfire, ChargeTakesAHundredStepsAndTheMarkerOneMore) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseHellfire, ChargeTakesAHundredStepsAndTheMarkerOneMore) {
+    MinigunFirecracker& fc = Place();
     fc.UpLevel();
     ASSERT_TRUE(RunUntil([&] { return fc.levelIndex == 1; }, 2.2));
     StepSeconds(5.0);
@@ -37,8 +37,8 @@ TEST_F(FireCrackerBaseHellfire, ChargeTakesAHundredStepsAndTheMarkerOneMore) {
     EXPECT_TRUE(RunUntil([&] { return fc.objHellfire->activeSelf(); }, 0.15));
 }
 
-TEST_F(FireCrackerBaseHellfire, DoublesDamageForTwentyHalfSteps) {
-    FireCrackerNormal& fc = Charged();
+TEST_F(FirecrackerBaseHellfire, DoublesDamageForTwentyHalfSteps) {
+    MinigunFirecracker& fc = Charged();
     const float normal = fc.damagePerLevel[1];
     fc.HellFire();
     fc.HellFire();  // a second press changes nothing
@@ -55,23 +55,23 @@ TEST_F(FireCrackerBaseHellfire, DoublesDamageForTwentyHalfSteps) {
     EXPECT_LE(fc.hellFire, 11) << "a new charge from 0";
 }
 
-TEST_F(FireCrackerBaseHellfire, BurningHellfireBlocksTheUpgrade) {
-    FireCrackerNormal& fc = Charged();
+TEST_F(FirecrackerBaseHellfire, BurningHellfireBlocksTheUpgrade) {
+    MinigunFirecracker& fc = Charged();
     fc.HellFire();
     const int money = level_->GetMoney();
     fc.UpLevel();
-    EXPECT_FALSE(fc.isUpleveling);
+    EXPECT_FALSE(fc.isUpgrading);
     EXPECT_EQ(level_->GetMoney(), money);
 }
 
 // Whatever happens while the hellfire burns, its end leaves the level's own figures.
 enum class During { upgradeCompletes, figuresUpdated, nothing };
 
-class FireCrackerBaseHellfireOrder : public FireCrackerBaseHellfire,
+class FirecrackerBaseHellfireOrder : public FirecrackerBaseHellfire,
                                      public ::testing::WithParamInterface<During> {};
 
-TEST_P(FireCrackerBaseHellfireOrder, DamageEndsOnTheLevelFigure) {
-    FireCrackerNormal& fc = Charged();
+TEST_P(FirecrackerBaseHellfireOrder, DamageEndsOnTheLevelFigure) {
+    MinigunFirecracker& fc = Charged();
     if (GetParam() == During::upgradeCompletes) fc.UpLevel();  // started before the hellfire
     fc.HellFire();
     ASSERT_TRUE(fc.isHellFiring);
@@ -82,7 +82,7 @@ TEST_P(FireCrackerBaseHellfireOrder, DamageEndsOnTheLevelFigure) {
     }
     if (GetParam() == During::figuresUpdated) {
         GameData::AddLevelFC(1);
-        fc.InforUpdate();
+        fc.RefreshFigures();
         EXPECT_FLOAT_EQ(fc.damagePerLevel[1], 2 * LevelFiguresFC(1).damagePerLevel[1]);
     }
     ASSERT_TRUE(RunUntil([&] { return !fc.isHellFiring; }, 8));
@@ -90,7 +90,7 @@ TEST_P(FireCrackerBaseHellfireOrder, DamageEndsOnTheLevelFigure) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(fc.damagePerLevel[i], expected[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(FireCrackerBaseHellfire, FireCrackerBaseHellfireOrder,
+INSTANTIATE_TEST_SUITE_P(FirecrackerBaseHellfire, FirecrackerBaseHellfireOrder,
                          ::testing::Values(During::upgradeCompletes, During::figuresUpdated,
                                            During::nothing));
 

@@ -23,7 +23,7 @@ TEST_P(TargetChoice, PicksByMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FireCrackerBaseTarget, TargetChoice,
+    FirecrackerBaseTarget, TargetChoice,
     ::testing::Values(
         ChoiceCase{"nearest", kTargetNearest, {{{0.8f, 0}, 10}, {{0, 0.5f}, 10}, {{0.6f, 0}, 10}}, 1},
         ChoiceCase{"nearest tie: first in order", kTargetNearest, {{{0.5f, 0}, 10}, {{0, 0.5f}, 10}}, 0},
@@ -50,27 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"an unknown mode chooses nothing", "", {{{0.1f, 0}, 10}}, -1},
         ChoiceCase{"no candidates", kTargetStrong, {}, -1}));
 
-using FireCrackerBaseTargetWorld = FireCrackerTest;
+using FirecrackerBaseTargetWorld = FirecrackerTest;
 
 // Minigun level 0: range 1.86, so the search circle is 1.86 - 0.01 - 0.1 = 1.75 and enemy
 // colliders (radius 0.2) reach into it from centres below 1.95.
-TEST_F(FireCrackerBaseTargetWorld, SearchFindsCollidersReachingTheInnerCircle) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseTargetWorld, SearchFindsCollidersReachingTheInnerCircle) {
+    MinigunFirecracker& fc = Place();
     Enemy& reaching = EnemyAt({1.9f, 0});
     EnemyAt({0, 2.0f});  // its collider stays outside
-    EXPECT_EQ(fc.ChoseTarget(kTargetNearest).Get(), reaching.gameObject());
+    EXPECT_EQ(fc.ChooseTarget(kTargetNearest).Get(), reaching.gameObject());
     EXPECT_EQ(fc.ListEnemyCollider.size(), 1u);
 }
 
-TEST_F(FireCrackerBaseTargetWorld, TurnsBeforeLockingAndDropsATargetLeavingRange) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseTargetWorld, TurnsBeforeLockingAndDropsATargetLeavingRange) {
+    MinigunFirecracker& fc = Place();
     Enemy& e = EnemyAt({1.0f, 0});
     Step();
     EXPECT_EQ(fc.targetToFire.Get(), e.gameObject());
     Step();
     EXPECT_FALSE(fc.isFire) << "a quarter turn takes 0.25 s";
     ASSERT_TRUE(RunUntil([&] { return fc.isFire; }, 0.5));
-    EXPECT_NEAR(NormalizeAngle(fc.fireCreackerRotat[0]->eulerZ()), 270.0f, 0.01f);
+    EXPECT_NEAR(NormalizeAngle(fc.firecrackerRotate[0]->eulerZ()), 270.0f, 0.01f);
     // Keep range is range - epsilon = 1.85, measured from the centre.
     e.gameObject()->SetPosition({1.84f, 0});
     Step();
@@ -81,8 +81,8 @@ TEST_F(FireCrackerBaseTargetWorld, TurnsBeforeLockingAndDropsATargetLeavingRange
     EXPECT_FALSE(fc.isFire);
 }
 
-TEST_F(FireCrackerBaseTargetWorld, ChangingModeDropsTargetAndTurnsAgain) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseTargetWorld, ChangingModeDropsTargetAndTurnsAgain) {
+    MinigunFirecracker& fc = Place();
     Enemy& weak = EnemyAt({0.5f, 0}, 100);
     Enemy& strong = EnemyAt({-0.5f, 0}, 900);
     Step();
@@ -96,8 +96,8 @@ TEST_F(FireCrackerBaseTargetWorld, ChangingModeDropsTargetAndTurnsAgain) {
     EXPECT_FALSE(fc.isFire);
 }
 
-TEST_F(FireCrackerBaseTargetWorld, EnemyGoingUndergroundDropsTheTarget) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseTargetWorld, EnemyGoingUndergroundDropsTheTarget) {
+    MinigunFirecracker& fc = Place();
     Enemy& e = EnemyAt({0, 1.0f});
     Step(3);
     ASSERT_EQ(fc.targetToFire.Get(), e.gameObject());

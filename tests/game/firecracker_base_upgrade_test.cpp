@@ -4,7 +4,7 @@
 namespace tf::firecracker_testing {
 namespace {
 
-using FireCrackerBaseUpgrade = FireCrackerTest;
+using FirecrackerBaseUpgrade = FirecrackerTest;
 
 struct Refusal {
     const char* what;
@@ -14,48 +14,48 @@ struct Refusal {
     bool upgrading;
 };
 
-class FireCrackerBaseUpgradeRefusal : public FireCrackerTest,
+class FirecrackerBaseUpgradeRefusal : public FirecrackerTest,
                                       public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(FireCrackerBaseUpgradeRefusal, LeavesEverythingAsItWas) {
+TEST_P(FirecrackerBaseUpgradeRefusal, LeavesEverythingAsItWas) {
     const Refusal& r = GetParam();
-    FireCrackerNormal& fc = Place({}, r.money);
+    MinigunFirecracker& fc = Place({}, r.money);
     fc.levelIndex = r.level;
     fc.isHellFiring = r.hellfire;
-    fc.isUpleveling = r.upgrading;
+    fc.isUpgrading = r.upgrading;
     fc.UpLevel();
     EXPECT_EQ(level_->GetMoney(), r.money) << r.what;
-    EXPECT_EQ(fc.isUpleveling, r.upgrading) << r.what;
+    EXPECT_EQ(fc.isUpgrading, r.upgrading) << r.what;
     EXPECT_EQ(fc.levelIndex, r.level) << r.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(FireCrackerBaseUpgrade, FireCrackerBaseUpgradeRefusal,
+INSTANTIATE_TEST_SUITE_P(FirecrackerBaseUpgrade, FirecrackerBaseUpgradeRefusal,
                          ::testing::Values(Refusal{"one short of the cost", 49, 0, false, false},
                                            Refusal{"at level 4", 10000, 4, false, false},
                                            Refusal{"while the hellfire burns", 10000, 1, true, false},
                                            Refusal{"while an upgrade runs", 10000, 2, false, true}));
 
-TEST_F(FireCrackerBaseUpgrade, CountsToAHundredPercentThenRaisesTheLevel) {
-    FireCrackerNormal& fc = Place({}, 50);
+TEST_F(FirecrackerBaseUpgrade, CountsToAHundredPercentThenRaisesTheLevel) {
+    MinigunFirecracker& fc = Place({}, 50);
     fc.UpLevel();
     EXPECT_EQ(level_->GetMoney(), 0) << "exactly the cost is enough";
-    EXPECT_TRUE(fc.isUpleveling);
-    EXPECT_EQ(fc.textPhanTramUpLevel->text, "1%");
+    EXPECT_TRUE(fc.isUpgrading);
+    EXPECT_EQ(fc.textPercentUpLevel->text, "1%");
     StepSeconds(1.0);  // 50 steps of 0.02 s
-    EXPECT_EQ(fc.textPhanTramUpLevel->text, "51%");
+    EXPECT_EQ(fc.textPercentUpLevel->text, "51%");
     EXPECT_EQ(fc.levelIndex, 0);
-    ASSERT_TRUE(RunUntil([&] { return !fc.isUpleveling; }, 1.1));
+    ASSERT_TRUE(RunUntil([&] { return !fc.isUpgrading; }, 1.1));
     EXPECT_EQ(fc.levelIndex, 1);
-    EXPECT_EQ(fc.textPhanTramUpLevel->text, "");
+    EXPECT_EQ(fc.textPercentUpLevel->text, "");
     EXPECT_EQ(fc.priceSell, 70);
     EXPECT_EQ(fc.moneyUpLevel, 90);
-    EXPECT_TRUE(fc.fireCreackerObject[1]->activeSelf());
-    EXPECT_FALSE(fc.fireCreackerObject[0]->activeSelf());
+    EXPECT_TRUE(fc.firecrackerObject[1]->activeSelf());
+    EXPECT_FALSE(fc.firecrackerObject[0]->activeSelf());
     EXPECT_NEAR(fc.sphereFire->localScale().x, 2.0f, 1e-5f);
 }
 
-TEST_F(FireCrackerBaseUpgrade, NoTargetWhileUpgrading) {
-    FireCrackerNormal& fc = Place();
+TEST_F(FirecrackerBaseUpgrade, NoTargetWhileUpgrading) {
+    MinigunFirecracker& fc = Place();
     Enemy& e = EnemyAt({0, 1});
     Step(2);
     ASSERT_TRUE(fc.targetToFire);
@@ -70,21 +70,21 @@ struct SaleCase {
     int refund;
 };
 
-class FireCrackerBaseSale : public FireCrackerTest, public ::testing::WithParamInterface<SaleCase> {};
+class FirecrackerBaseSale : public FirecrackerTest, public ::testing::WithParamInterface<SaleCase> {};
 
-TEST_P(FireCrackerBaseSale, RefundsTheLevelAndDisappears) {
-    FireCrackerNormal& fc = Place({}, 0);
+TEST_P(FirecrackerBaseSale, RefundsTheLevelAndDisappears) {
+    MinigunFirecracker& fc = Place({}, 0);
     fc.levelIndex = GetParam().level;
     fc.Sell();
     EXPECT_EQ(level_->GetMoney(), GetParam().refund);
     EXPECT_FALSE(fc.gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(FireCrackerBaseSale, FireCrackerBaseSale,
+INSTANTIATE_TEST_SUITE_P(FirecrackerBaseSale, FirecrackerBaseSale,
                          ::testing::Values(SaleCase{0, 25}, SaleCase{3, 290}, SaleCase{4, 430}));
 
-TEST_F(FireCrackerBaseUpgrade, SaleDuringAnUpgradeRefundsTheLevelLeft) {
-    FireCrackerNormal& fc = Place({}, 50);
+TEST_F(FirecrackerBaseUpgrade, SaleDuringAnUpgradeRefundsTheLevelLeft) {
+    MinigunFirecracker& fc = Place({}, 50);
     fc.UpLevel();
     fc.Sell();
     EXPECT_EQ(level_->GetMoney(), 25);
@@ -92,17 +92,17 @@ TEST_F(FireCrackerBaseUpgrade, SaleDuringAnUpgradeRefundsTheLevelLeft) {
     EXPECT_EQ(fc.levelIndex, 0) << "the upgrade ends with the object";
 }
 
-TEST_F(FireCrackerBaseUpgrade, LastSaleOnMapOneTellsTheTutorial) {
+TEST_F(FirecrackerBaseUpgrade, LastSaleOnMapOneTellsTheTutorial) {
     int told = 0;
-    FireCrackerSeams::Current().addFireCrackerNotFix = [&] { ++told; };
-    FireCrackerNormal& a = Place({0, 0});
-    FireCrackerNormal& b = Place({1, 0});
-    EXPECT_EQ(ParentFireCreacker::numberFireCrackerCurrent, 2);
+    FirecrackerSeams::Current().addFirecrackerNotFix = [&] { ++told; };
+    MinigunFirecracker& a = Place({0, 0});
+    MinigunFirecracker& b = Place({1, 0});
+    EXPECT_EQ(Firecracker::numberFirecrackerCurrent, 2);
     a.Sell();
     EXPECT_EQ(told, 0);
     b.Sell();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(ParentFireCreacker::numberFireCrackerCurrent, 0);
+    EXPECT_EQ(Firecracker::numberFirecrackerCurrent, 0);
 }
 
 }  // namespace

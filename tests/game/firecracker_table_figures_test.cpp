@@ -15,7 +15,7 @@ namespace {
 
 using progress_testing::ProgressTest;
 
-class FireCrackerTableFigures : public ProgressTest {
+class FirecrackerTableFigures : public ProgressTest {
   protected:
     static void BuyPermanentLevels(int kind, int levels) {
         for (int i = 0; i < levels; ++i) GameData::AddLevelFC(kind);
@@ -32,7 +32,7 @@ struct FiguresCase {
     std::array<float, 5> range;
 };
 
-TEST_F(FireCrackerTableFigures, LiveFiguresScaleByThePermanentLevelAndRoundHalvesToEven) {
+TEST_F(FirecrackerTableFigures, LiveFiguresScaleByThePermanentLevelAndRoundHalvesToEven) {
     const FiguresCase cases[] = {
         {1, 0, {12, 24, 36, 50, 70}, {1.86f, 2, 2.2f, 2.3f, 2.4f}},
         // 1.15 x 230 = 264.5 in single precision: 2.64, not 2.65.
@@ -52,7 +52,7 @@ TEST_F(FireCrackerTableFigures, LiveFiguresScaleByThePermanentLevelAndRoundHalve
                      " permanent upgrades");
         store().DeleteAll();
         BuyPermanentLevels(c.kind, c.permanentLevels);
-        const FireCrackerLevelFigures figures = LevelFiguresFC(c.kind);
+        const FirecrackerLevelFigures figures = LevelFiguresFC(c.kind);
         for (size_t level = 0; level < 5; ++level) {
             EXPECT_EQ(figures.damagePerLevel[level], c.damage[level]) << "damage at level " << level;
             EXPECT_EQ(figures.sphereGunPerLevel[level], c.range[level]) << "range at level " << level;
@@ -60,36 +60,36 @@ TEST_F(FireCrackerTableFigures, LiveFiguresScaleByThePermanentLevelAndRoundHalve
     }
 }
 
-TEST_F(FireCrackerTableFigures, OtherKindsUpgradesLeaveAKindAlone) {
+TEST_F(FirecrackerTableFigures, OtherKindsUpgradesLeaveAKindAlone) {
     BuyPermanentLevels(3, 2);
-    const FireCrackerLevelFigures minigun = LevelFiguresFC(1);
+    const FirecrackerLevelFigures minigun = LevelFiguresFC(1);
     EXPECT_EQ(minigun.damagePerLevel[0], 12);
     EXPECT_EQ(minigun.sphereGunPerLevel[0], 1.86f);
 }
 
-TEST_F(FireCrackerTableFigures, KindNumbersOutsideOneToSixReadTheMinigunTable) {
+TEST_F(FirecrackerTableFigures, KindNumbersOutsideOneToSixReadTheMinigunTable) {
     for (int index : {0, 7, -1}) {
         SCOPED_TRACE(index);
-        const InformationFireCracker r = SetInformation::getInforFC(index);
+        const InformationFirecracker r = SetInformation::getInformationFC(index);
         EXPECT_EQ(r.name, "MINIGUN");
-        EXPECT_EQ(r.lis_Damage, SetInformation::InforFC1().lis_Damage);
+        EXPECT_EQ(r.lis_Damage, SetInformation::InformationFC1().lis_Damage);
     }
 }
 
-TEST_F(FireCrackerTableFigures, EachKindCarriesItsDisplayName) {
+TEST_F(FirecrackerTableFigures, EachKindCarriesItsDisplayName) {
     const std::array<const char*, 6> names = {"MINIGUN", "SLOW", "LASER", "ROCKET", "BURN FIRE", "LIGHTNING"};
     for (int kind = 1; kind <= 6; ++kind)
-        EXPECT_EQ(SetInformation::getInforFC(kind).name, names[static_cast<size_t>(kind - 1)]) << kind;
+        EXPECT_EQ(SetInformation::getInformationFC(kind).name, names[static_cast<size_t>(kind - 1)]) << kind;
     EXPECT_EQ(SetInformation::SetUpFC().name, "PRICE_UPLEVELFC");
 }
 
-TEST_F(FireCrackerTableFigures, ARecordIsTheCallersOwnCopy) {
-    InformationFireCracker r = SetInformation::getInforFC(4);
+TEST_F(FirecrackerTableFigures, ARecordIsTheCallersOwnCopy) {
+    InformationFirecracker r = SetInformation::getInformationFC(4);
     r.lis_Damage[0] = 1;
-    EXPECT_EQ(SetInformation::getInforFC(4).lis_Damage[0], 10000);
+    EXPECT_EQ(SetInformation::getInformationFC(4).lis_Damage[0], 10000);
 }
 
-TEST_F(FireCrackerTableFigures, ThePermanentUpgradePriceFollowsTheKindsLevel) {
+TEST_F(FirecrackerTableFigures, ThePermanentUpgradePriceFollowsTheKindsLevel) {
     struct Case {
         int kind;
         int permanentLevels;
@@ -108,7 +108,7 @@ TEST_F(FireCrackerTableFigures, ThePermanentUpgradePriceFollowsTheKindsLevel) {
     }
 }
 
-TEST_F(FireCrackerTableFigures, TheTableBehaviourStoresTheEnemyBoardFiguresAtCreation) {
+TEST_F(FirecrackerTableFigures, TheTableBehaviourStoresTheEnemyBoardFiguresAtCreation) {
     World world;
     world.CreateObject("SetInformation")->AddComponent<SetInformation>();
     EXPECT_EQ(InformationEnemy("KING TANK").heart, 20000);

@@ -16,9 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-class FireCrackerTableLoader : public ::testing::Test {
+class FirecrackerTableLoader : public ::testing::Test {
   protected:
-    FireCrackerTableLoader() {
+    FirecrackerTableLoader() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tf-firecrackers-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a scratch folder from " << pattern;
         dir_ = pattern;
@@ -26,7 +26,7 @@ class FireCrackerTableLoader : public ::testing::Test {
         log::CaptureForTests(true);
         log::SetQuiet(true);
     }
-    ~FireCrackerTableLoader() override {
+    ~FirecrackerTableLoader() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
         log::CaptureForTests(false);
@@ -35,7 +35,7 @@ class FireCrackerTableLoader : public ::testing::Test {
     }
     // The game's own file, to be broken one value at a time.
     static json GameFile() {
-        std::ifstream in(FireCrackerTablesPath());
+        std::ifstream in(FirecrackerTablesPath());
         return json::parse(in);
     }
     std::string Write(const std::string& text) {
@@ -46,12 +46,12 @@ class FireCrackerTableLoader : public ::testing::Test {
     std::string dir_;
 };
 
-TEST_F(FireCrackerTableLoader, TheGamesFileLoadsCleanly) {
-    const FireCrackerTablesLoad load = LoadFireCrackerTables();
+TEST_F(FirecrackerTableLoader, TheGamesFileLoadsCleanly) {
+    const FirecrackerTablesLoad load = LoadFirecrackerTables();
     EXPECT_TRUE(load.problems.empty()) << testing::PrintToString(load.problems);
     ASSERT_TRUE(load.tables);
-    ASSERT_NE(GameFireCrackerTables(), nullptr);
-    const FireCrackerTables& t = *load.tables;
+    ASSERT_NE(GameFirecrackerTables(), nullptr);
+    const FirecrackerTables& t = *load.tables;
     EXPECT_EQ(t.Kind(1)->name, "MINIGUN");
     EXPECT_EQ(t.Kind(4)->name, "ROCKET");
     EXPECT_EQ(t.Kind(0), nullptr);
@@ -60,10 +60,10 @@ TEST_F(FireCrackerTableLoader, TheGamesFileLoadsCleanly) {
     for (int kind : {2, 3, 5, 6}) EXPECT_FALSE(t.Kind(kind)->burst) << kind;
     EXPECT_TRUE(t.Kind(6)->lightning);
     EXPECT_EQ(t.MinigunIntervals(), t.Kind(1)->burst->timeDelayTurnGunEachLevel);
-    EXPECT_EQ(t.Kind(4)->speedMoveCartrigde, 1.2468f);
+    EXPECT_EQ(t.Kind(4)->speedMoveCartridge, 1.2468f);
 }
 
-TEST_F(FireCrackerTableLoader, EveryBadValueIsNamedByFilePathAndReason) {
+TEST_F(FirecrackerTableLoader, EveryBadValueIsNamedByFilePathAndReason) {
     struct Case {
         const char* pointer;  // where the game's file is changed
         json value;
@@ -79,23 +79,23 @@ TEST_F(FireCrackerTableLoader, EveryBadValueIsNamedByFilePathAndReason) {
         {"/rocket/timeHellfire", 30, "rocket.timeHellfire: must be a list of 5 numbers (got 30)"},
         {"/burnFire/multiDamageHellfire", 0,
          "burnFire.multiDamageHellfire: must be a number from 1 to 10 (got 0)"},
-        {"/rocket/burst/numberCartrigdeOfTurnEachLevel/0", 1.5,
-         "rocket.burst.numberCartrigdeOfTurnEachLevel[0]: must be a whole number (got 1.5)"},
+        {"/rocket/burst/numberCartridgeOfTurnEachLevel/0", 1.5,
+         "rocket.burst.numberCartridgeOfTurnEachLevel[0]: must be a whole number (got 1.5)"},
         {"/minigun/burst/timeDelayTurnGunEachLevel/4", 0,
          "minigun.burst.timeDelayTurnGunEachLevel[4]: must be a number from 0.05 to 60 (got 0)"},
-        {"/lightning/lightning/numberCartrigdeLightEachLevel/4", 11,
-         "lightning.lightning.numberCartrigdeLightEachLevel[4]: must be a whole number from 1 to 10 (got "
+        {"/lightning/lightning/numberCartridgeLightEachLevel/4", 11,
+         "lightning.lightning.numberCartridgeLightEachLevel[4]: must be a whole number from 1 to 10 (got "
          "11)"},
-        {"/lightning/lightning/sphereCartrideLight/0", 3,
-         "lightning.lightning.sphereCartrideLight[0]: must be a number from 0.1 to 2.4 (got 3)"},
+        {"/lightning/lightning/sphereCartridgeLight/0", 3,
+         "lightning.lightning.sphereCartridgeLight[0]: must be a number from 0.1 to 2.4 (got 3)"},
         {"/laser/speedRotation", 0, "laser.speedRotation: must be a number from 1 to 3600 (got 0)"},
         {"/minigun/moneyUpEachLevel/0", 40, "minigun.moneyUpEachLevel[0]: must equal the price 50 (got 40)"},
         // Paid at level 2: the price 50, then 50 and 90 for the two upgrades.
         {"/minigun/priceSellEachLevel/2", 191,
          "minigun.priceSellEachLevel[2]: must not exceed the 190 paid up to level 2 (got 191)"},
         {"/slow/burst", json::object(), "slow.burst: unknown key"},
-        {"/rocket/speedMoveCartrigde", json(nullptr),
-         "rocket.speedMoveCartrigde: must be a number from 0.1 to 20 (got null)"},
+        {"/rocket/speedMoveCartridge", json(nullptr),
+         "rocket.speedMoveCartridge: must be a number from 0.1 to 20 (got null)"},
         {"/laser/speed", 1, "laser.speed: unknown key"},
         {"/laser", json::array(), "laser: must be an object (got [])"},
     };
@@ -105,7 +105,7 @@ TEST_F(FireCrackerTableLoader, EveryBadValueIsNamedByFilePathAndReason) {
         file[json::json_pointer(c.pointer)] = c.value;
         const std::string path = Write(file.dump());
         log::ClearCaptured();
-        const FireCrackerTablesLoad load = LoadFireCrackerTables(path);
+        const FirecrackerTablesLoad load = LoadFirecrackerTables(path);
         EXPECT_FALSE(load.tables);
         ASSERT_EQ(load.problems.size(), 1u) << testing::PrintToString(load.problems);
         EXPECT_EQ(load.problems[0], path + ": " + c.problem);
@@ -115,26 +115,26 @@ TEST_F(FireCrackerTableLoader, EveryBadValueIsNamedByFilePathAndReason) {
     }
 }
 
-TEST_F(FireCrackerTableLoader, AllProblemsOfAFileAreReportedTogether) {
+TEST_F(FirecrackerTableLoader, AllProblemsOfAFileAreReportedTogether) {
     json file = GameFile();
     file["minigun"].erase("timeHellfire");
     file.erase("lightning");
-    file["rocket"]["burst"]["timeDelayOneCartrigdeInTurn"][1] = 0;
+    file["rocket"]["burst"]["timeDelayOneCartridgeInTurn"][1] = 0;
     file["shotgun"] = json::object();
     const std::string path = Write(file.dump());
-    const FireCrackerTablesLoad load = LoadFireCrackerTables(path);
+    const FirecrackerTablesLoad load = LoadFirecrackerTables(path);
     EXPECT_FALSE(load.tables);
     EXPECT_EQ(load.problems,
               (std::vector<std::string>{
                   path + ": minigun.timeHellfire: missing",
-                  path + ": rocket.burst.timeDelayOneCartrigdeInTurn[1]: must be a number from 0.01 "
+                  path + ": rocket.burst.timeDelayOneCartridgeInTurn[1]: must be a number from 0.01 "
                          "to 10 (got 0)",
                   path + ": lightning: missing",
                   path + ": shotgun: unknown key",
               }));
 }
 
-TEST_F(FireCrackerTableLoader, UnreadableFilesAreRefused) {
+TEST_F(FirecrackerTableLoader, UnreadableFilesAreRefused) {
     struct Case {
         const char* name;
         std::string text;
@@ -147,13 +147,13 @@ TEST_F(FireCrackerTableLoader, UnreadableFilesAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.text);
-        const FireCrackerTablesLoad load = LoadFireCrackerTables(path);
+        const FirecrackerTablesLoad load = LoadFirecrackerTables(path);
         EXPECT_FALSE(load.tables);
         ASSERT_FALSE(load.problems.empty());
         EXPECT_EQ(load.problems[0].rfind(path + ": " + c.problem, 0), 0u) << load.problems[0];
     }
     const std::string missing = dir_ + "/none.json";
-    const FireCrackerTablesLoad load = LoadFireCrackerTables(missing);
+    const FirecrackerTablesLoad load = LoadFirecrackerTables(missing);
     EXPECT_FALSE(load.tables);
     EXPECT_EQ(load.problems, (std::vector<std::string>{missing + ": cannot be read"}));
 }

@@ -7,19 +7,19 @@
 #include <string>
 
 #include "enemy_test_fixture.h"
-#include "firecrackers/cartrigde_rocket.h"
-#include "firecrackers/fire_cracker_normal.h"
-#include "firecrackers/fire_cracker_rocket.h"
 #include "firecrackers/firecracker_seams.h"
 #include "firecrackers/firecracker_template.h"
+#include "firecrackers/minigun_firecracker.h"
+#include "firecrackers/rocket_firecracker.h"
+#include "firecrackers/rocket_missile.h"
 #include "progress/settings_access.h"
 
 namespace tf::firecracker_testing {
 
 // Round figures: price 50, upgrades from levels 0..3 cost 50 / 90 / 160 / 280, 2 s upgrades, 10 s recharges,
 // bursts of 3 shots 0.1 s apart with a 1 s pause, turning 360 degrees a second.
-inline FireCrackerKindData TestKind(int kind) {
-    FireCrackerKindData d;
+inline FirecrackerKindData TestKind(int kind) {
+    FirecrackerKindData d;
     d.kind = kind;
     d.name = kind == 4 ? "ROCKET" : "MINIGUN";
     d.price = 50;
@@ -29,35 +29,35 @@ inline FireCrackerKindData TestKind(int kind) {
     d.timeUpEachLevel = {2, 2, 2, 2, 2};
     d.timeHellfire = {10, 10, 10, 10, 10};
     d.burst = BurstTable{{1, 1, 1, 1, 1}, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, {3, 3, 3, 3, 3}};
-    d.speedMoveCartrigde = 1.2468f;
+    d.speedMoveCartridge = 1.2468f;
     return d;
 }
 
-class FireCrackerTest : public enemy_testing::EnemyTest {
+class FirecrackerTest : public enemy_testing::EnemyTest {
   protected:
-    FireCrackerTest() { ResetFireCrackerStatics(); }
-    ~FireCrackerTest() override { ResetFireCrackerStatics(); }
+    FirecrackerTest() { ResetFirecrackerStatics(); }
+    ~FirecrackerTest() override { ResetFirecrackerStatics(); }
 
-    static void ResetFireCrackerStatics() {
-        ParentFireCreacker::numberFireCrackerCurrent = 0;
-        FireCrackerSeams::Current() = {};
-        GameData::objPutFireCracker = nullptr;
+    static void ResetFirecrackerStatics() {
+        Firecracker::numberFirecrackerCurrent = 0;
+        FirecrackerSeams::Current() = {};
+        GameData::objPutFirecracker = nullptr;
     }
 
     // A started firecracker of kind 1 or 4 from `data`, at `at`; the level's money is then `money`.
-    template <class Kind = FireCrackerNormal>
-    Kind& Place(Vec3 at = {}, int money = 1000, FireCrackerKindData data = TestKind(1)) {
+    template <class Kind = MinigunFirecracker>
+    Kind& Place(Vec3 at = {}, int money = 1000, FirecrackerKindData data = TestKind(1)) {
         if (!level_) level_ = &MakeLevel();
-        const std::string name = FireCrackerTemplateName(data.kind);
+        const std::string name = FirecrackerTemplateName(data.kind);
         if (!world().HasTemplate(name)) {
-            EXPECT_TRUE(RegisterShootingFireCrackerTemplate(world(), data));
+            EXPECT_TRUE(RegisterShootingFirecrackerTemplate(world(), data));
         }
         GameObject* obj = world().Instantiate(*world().Template(name), at);
         Step();
         level_->money = money;
         return *obj->GetComponent<Kind>();
     }
-    FireCrackerRocket& PlaceRocket(Vec3 at = {}) { return Place<FireCrackerRocket>(at, 1000, TestKind(4)); }
+    RocketFirecracker& PlaceRocket(Vec3 at = {}) { return Place<RocketFirecracker>(at, 1000, TestKind(4)); }
 
     // A still enemy with health `heart` at `at`.
     Enemy& EnemyAt(Vec3 at, float heart = 1000) {

@@ -93,15 +93,15 @@ const KindCase kKinds[] = {{1, 0.15f}, {2, 0.1f},  {3, 0.15f}, {4, 0.08f},
 TEST_F(GameDataTest, EachUpgradeRaisesTheLevelByOneUpToFour) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(GameData::GetMultileFC(c.kind), c.step);
-        EXPECT_EQ(GameData::GetLevelMultileFC(c.kind), 1.0f);
+        EXPECT_EQ(GameData::GetMultiplierFC(c.kind), c.step);
+        EXPECT_EQ(GameData::GetLevelMultiplierFC(c.kind), 1.0f);
         EXPECT_EQ(GameData::GetLevelIndex(c.kind), 0);
-        EXPECT_EQ(GameData::GetMultileDamage(c.kind), 1.0f);
+        EXPECT_EQ(GameData::GetMultiplierDamage(c.kind), 1.0f);
         for (int level = 1; level <= 4; ++level) {
             GameData::AddLevelFC(c.kind);
             EXPECT_EQ(GameData::GetLevelIndex(c.kind), level);
-            EXPECT_NEAR(GameData::GetLevelMultileFC(c.kind), 1 + level * c.step, 1e-5);
-            EXPECT_EQ(GameData::GetMultileDamage(c.kind), 1.4f);
+            EXPECT_NEAR(GameData::GetLevelMultiplierFC(c.kind), 1 + level * c.step, 1e-5);
+            EXPECT_EQ(GameData::GetMultiplierDamage(c.kind), 1.4f);
         }
     }
     EXPECT_NEAR(store().GetFloat("FireCrackerrrr1"), 1.6f, 1e-5);
@@ -110,10 +110,10 @@ TEST_F(GameDataTest, EachUpgradeRaisesTheLevelByOneUpToFour) {
 
 TEST_F(GameDataTest, UpgradeBeyondTheTopLevelIsRefused) {
     for (int i = 0; i < 4; ++i) GameData::AddLevelFC(3);
-    float top = GameData::GetLevelMultileFC(3);
+    float top = GameData::GetLevelMultiplierFC(3);
     log::ClearCaptured();
     GameData::AddLevelFC(3);
-    EXPECT_EQ(GameData::GetLevelMultileFC(3), top);
+    EXPECT_EQ(GameData::GetLevelMultiplierFC(3), top);
     EXPECT_EQ(GameData::GetLevelIndex(3), 4);
     EXPECT_NE(logText().find("AddLevelFC"), std::string::npos);
     EXPECT_EQ(GameData::GetLevelIndex(2), 0);  // other kinds are untouched
@@ -136,9 +136,9 @@ TEST_F(GameDataTest, CorruptStoredMultiplierStaysWithinTheLevels) {
         SCOPED_TRACE(c.stored);
         log::ClearCaptured();
         store().SetFloat("FireCrackerrrr1", c.stored);
-        EXPECT_NEAR(GameData::GetLevelMultileFC(1), c.multiplier, 1e-5);
+        EXPECT_NEAR(GameData::GetLevelMultiplierFC(1), c.multiplier, 1e-5);
         EXPECT_EQ(GameData::GetLevelIndex(1), c.level);
-        EXPECT_EQ(GameData::GetMultileDamage(1), c.level == 0 ? 1.0f : 1.4f);
+        EXPECT_EQ(GameData::GetMultiplierDamage(1), c.level == 0 ? 1.0f : 1.4f);
         EXPECT_EQ(logText().find("FireCrackerrrr1") != std::string::npos, c.warns) << logText();
     }
 }

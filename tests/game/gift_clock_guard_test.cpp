@@ -56,7 +56,7 @@ TEST_F(GiftTest, TheAutumnHourBackDoesNotTripTheGuard) {
 
 TEST_F(GiftTest, AReadyTimeThatIsNoDateCountsAsNeverSetAndIsReported) {
     SetMapMax(2);
-    TimeMobie(keys::kRecordTimeTarget, 2025, 13, 40, 3, 0, 0);
+    StoredDateTime(keys::kRecordTimeTarget, 2025, 13, 40, 3, 0, 0);
     OpenMenu();
     Frame();
     EXPECT_TRUE(Pressable());

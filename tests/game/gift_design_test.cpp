@@ -14,7 +14,7 @@ TEST(GiftDesign, TheShippedFileHoldsTheGiftsTimes) {
     const GiftDesign d = LoadGiftDesign();
     EXPECT_EQ(log.text(), "");
     EXPECT_EQ(d.hourTarget, 8);
-    EXPECT_EQ(d.hourDegreaseVideo, 2);
+    EXPECT_EQ(d.hourDecreaseVideo, 2);
     EXPECT_EQ(d.dayEven, 2);
     EXPECT_EQ(d.xGcoinEven, 2);
 }
@@ -26,7 +26,7 @@ TEST(GiftDesign, ABadFileIsNamedWithWhatIsWrongAndTheDefaultsAreUsed) {
     };
     const Case cases[] = {
         {"{\"hourTarget\": 0}", "hourTarget: must be a number from 1 to 24 (got 0)"},
-        {"{\"hourTarget\": 4, \"hourDegreaseVideo\": 4}", "hourDegreaseVideo: must be a number from 0 to 3"},
+        {"{\"hourTarget\": 4, \"hourDecreaseVideo\": 4}", "hourDecreaseVideo: must be a number from 0 to 3"},
         {"{\"dayEven\": 1.5}", "dayEven"},
         {"{\"colorWait\": {\"r\": 2}}", "colorWait.r"},
         {"{\"hourTargte\": 8}", "hourTargte: unknown key"},

@@ -30,7 +30,7 @@ TEST_F(GiftTest, TwoDaysAwayStartTheEventAcrossMonthAndYearEnds) {
     SetMapMax(2);
     for (const AwayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TimeMobie::Store(keys::kRecordTimeSetEvent, c.left);
+        StoredDateTime::Store(keys::kRecordTimeSetEvent, c.left);
         clock.Set(c.back);
         EXPECT_EQ(OpenMenu().doubleGcoin, c.doubled ? 2 : 1);
     }
@@ -43,7 +43,7 @@ TEST_F(GiftTest, NoRecordedDepartureMeansNoEvent) {
 
 TEST_F(GiftTest, TheEventDoublesOnePressOnly) {
     SetMapMax(2);
-    TimeMobie::Store(keys::kRecordTimeSetEvent, At(2025, 3, 9, 10, 0, 0));
+    StoredDateTime::Store(keys::kRecordTimeSetEvent, At(2025, 3, 9, 10, 0, 0));
     Gift& g = OpenMenu();
     g.SetXGcoin(5);
     EXPECT_EQ(GameData::xGcoin, 10);
@@ -53,7 +53,7 @@ TEST_F(GiftTest, TheEventDoublesOnePressOnly) {
 
 TEST_F(GiftTest, AnUnusedEventComesBackUntilTheAppIsLeftAgain) {
     SetMapMax(2);
-    TimeMobie::Store(keys::kRecordTimeSetEvent, At(2025, 3, 9, 10, 0, 0));
+    StoredDateTime::Store(keys::kRecordTimeSetEvent, At(2025, 3, 9, 10, 0, 0));
     OpenMenu().SetXGcoin(5);
     EXPECT_EQ(OpenMenu().doubleGcoin, 2) << "the departure is the same, so is the event";
     gift().OnApplicationPause(true);

@@ -12,11 +12,11 @@ TEST_F(GiftTest, TakingTheGiftPlaysARandomMapAtFiveTimesAndRestartsTheWait) {
     for (const Case& c : {Case{2, 2, 19}, Case{10, 2, 19}, Case{11, 10, 49}, Case{40, 10, 49}}) {
         SCOPED_TRACE(c.mapMax);
         SetMapMax(c.mapMax);
-        TimeMobie::Store(keys::kRecordTimeTarget, {});
+        StoredDateTime::Store(keys::kRecordTimeTarget, {});
         OpenMenu().SetXGcoin(5);
         EXPECT_EQ(GameData::xGcoin, 5);
         for (int i = 0; i < 20; ++i) {
-            TimeMobie::Store(keys::kRecordTimeTarget, {});
+            StoredDateTime::Store(keys::kRecordTimeTarget, {});
             const int map = gift().StartGiftPlay();
             EXPECT_GE(map, c.low);
             EXPECT_LT(map, c.high);

@@ -39,7 +39,7 @@ TEST_F(GiftTest, FriendRemindersComeAtEightOnTheNextFiveEvenings) {
     clock.Set(At(2025, 12, 29, 21, 30, 0));
     World world;
     SetCurrentWorld(&world);
-    NotificationRuntime::instan = nullptr;
+    NotificationRuntime::instance = nullptr;
     NotificationRuntime& runtime = CreateNotificationRuntime(world);
     EXPECT_EQ(&CreateNotificationRuntime(world), &runtime) << "one for the whole process";
 
@@ -62,23 +62,23 @@ TEST_F(GiftTest, FriendRemindersComeAtEightOnTheNextFiveEvenings) {
     gift().OnApplicationPause(true);
     gift().OnApplicationPause(false);
     EXPECT_EQ(Pending(NotificationRuntime::kReminderGroup).size(), 5u) << "the gift cancels only its own";
-    NotificationRuntime::instan = nullptr;
+    NotificationRuntime::instance = nullptr;
 }
 
 TEST_F(GiftTest, ALaterNotificationRuntimeLeavesTheFirstInPlace) {
     World world;
     SetCurrentWorld(&world);
-    NotificationRuntime::instan = nullptr;
+    NotificationRuntime::instance = nullptr;
     NotificationRuntime& first = CreateNotificationRuntime(world);
     world.CreateObject("Copy")->AddComponent<NotificationRuntime>();
     world.LoadScene("nowhere");  // unknown: nothing loads, but a real load keeps the first
     world.RegisterScene("Next", [](World&) {});
     world.LoadScene("Next");
     test::StepWorld(world);
-    EXPECT_EQ(NotificationRuntime::instan.Get(), &first);
+    EXPECT_EQ(NotificationRuntime::instance.Get(), &first);
     EXPECT_EQ(world.Find("Copy"), nullptr);
     EXPECT_NE(world.Find("NotificationRuntime"), nullptr);
-    NotificationRuntime::instan = nullptr;
+    NotificationRuntime::instance = nullptr;
 }
 
 }  // namespace

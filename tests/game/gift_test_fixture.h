@@ -28,12 +28,12 @@ inline LocalDateTime At(int year, int month, int date, int hour, int minute = 0,
 
 class GiftTest : public progress_testing::ProgressTest {
   protected:
-    GiftTest() : scopedClock_(clock) { Gift::instan = nullptr; }
+    GiftTest() : scopedClock_(clock) { Gift::instance = nullptr; }
     ~GiftTest() override {
         gift_ = nullptr;
         world_.reset();
         SetCurrentWorld(nullptr);
-        Gift::instan = nullptr;
+        Gift::instance = nullptr;
     }
 
     void SetMapMax(int mapMax) { WriteSetting(keys::MapMax(1), mapMax); }
@@ -61,8 +61,8 @@ class GiftTest : public progress_testing::ProgressTest {
     Color Tint() { return button().GetComponent<SpriteRenderer>()->color; }
     std::string Countdown() { return gift_->tex_Time->text; }
 
-    LocalDateTime ReadyTime() { return TimeMobie(keys::kRecordTimeTarget).dateTime(); }
-    LocalDateTime AbsenceStart() { return TimeMobie(keys::kRecordTimeSetEvent).dateTime(); }
+    LocalDateTime ReadyTime() { return StoredDateTime(keys::kRecordTimeTarget).dateTime(); }
+    LocalDateTime AbsenceStart() { return StoredDateTime(keys::kRecordTimeSetEvent).dateTime(); }
     static std::vector<LocalNotification> Pending(const std::string& group) {
         std::vector<LocalNotification> out;
         for (const LocalNotification& n : Notifier::Current().Pending())

@@ -54,7 +54,7 @@ TEST_F(GiftTest, WhileWaitingTheButtonCountsDownAndCannotBePressed) {
     EXPECT_FALSE(Pressable());
     EXPECT_FALSE(Badge());
     EXPECT_EQ(Tint(), gift().colorWait);
-    const TimeMobie remain(keys::kRecordTimeRemain);
+    const StoredDateTime remain(keys::kRecordTimeRemain);
     EXPECT_EQ(remain.dateTime(), At(2025, 3, 12, 0, 35, 30)) << "stored with today's date";
 
     clock.Set(At(2025, 3, 12, 18, 15, 30));
@@ -99,7 +99,7 @@ TEST_F(GiftTest, CountdownShowsTwoDigitsEach) {
     };
     for (const Case& c : {Case{7, 5, 9, "07:05:09"}, Case{10, 0, 0, "10:00:00"}, Case{0, 0, 5, "00:00:05"},
                           Case{23, 59, 59, "23:59:59"}}) {
-        TimeMobie r;
+        StoredDateTime r;
         r.hour = c.h;
         r.minute = c.m;
         r.second = c.s;
@@ -109,8 +109,8 @@ TEST_F(GiftTest, CountdownShowsTwoDigitsEach) {
 
 // A wait of `hours`:`minutes` from the clock's time.
 void WaitFor(const FixedClock& clock, int hours, int minutes) {
-    TimeMobie::Store(keys::kRecordTimeTarget,
-                     FromCivilSeconds(CivilSeconds(clock.Now()) + hours * kSecondsPerHour + minutes * 60));
+    StoredDateTime::Store(keys::kRecordTimeTarget, FromCivilSeconds(CivilSeconds(clock.Now()) +
+                                                                    hours * kSecondsPerHour + minutes * 60));
 }
 
 TEST_F(GiftTest, AVideoIsOfferedWithMoreThanTwoHoursLeftAndTakesTwoHoursOff) {
@@ -124,7 +124,7 @@ TEST_F(GiftTest, AVideoIsOfferedWithMoreThanTwoHoursLeftAndTakesTwoHoursOff) {
     EXPECT_TRUE(Badge());
     EXPECT_EQ(Tint(), Color::White());
     EXPECT_EQ(Countdown(), "05:40:00");
-    gift().DegreaseTimeWait();
+    gift().DecreaseTimeWait();
     EXPECT_EQ(ReadyTime(), At(2025, 3, 12, 13, 15, 30)) << "exactly 3 hours from now";
 
     WaitFor(clock, 2, 59);

@@ -71,17 +71,17 @@ TEST_F(GameControllerTest, SetUpPlacesTheMapAtItsOwnPositionUnrotatedAndFindsIts
     EXPECT_EQ(placed->rotation(), 0);
     ASSERT_TRUE(gc->enemyMoveControllerScript);
     EXPECT_EQ(gc->enemyMoveControllerScript->gameObject()->parent(), placed);
-    EXPECT_EQ(GameController::instan.Get(), gc);
+    EXPECT_EQ(GameController::instance.Get(), gc);
     EXPECT_EQ(seamLog.calls, (std::vector<std::string>{"mission display"}));
 }
 
 TEST_F(GameControllerTest, SetUpResetsTheLevelStatics) {
     GameController::isEndGame = true;
-    GameController::numberFireCreacker = 1;
-    GameController* gc = MakeController([](GameController& c) { c.helth = 12; });
+    GameController::numberFirecracker = 1;
+    GameController* gc = MakeController([](GameController& c) { c.hearts = 12; });
     EXPECT_FALSE(GameController::isEndGame);
-    EXPECT_EQ(GameController::numberFireCreacker, 0);
-    EXPECT_EQ(gc->helthDefault, 12);
+    EXPECT_EQ(GameController::numberFirecracker, 0);
+    EXPECT_EQ(gc->heartsAtStart, 12);
 }
 
 TEST_F(GameControllerTest, StartMoneyOfTheStoredMapWithTheDifficulty) {
@@ -133,7 +133,7 @@ TEST_F(GameControllerTest, MissingOrBrokenTemplatesAreClearErrors) {
         EXPECT_EQ(gc->GetMoney(), 120);
         gc->CallNextWave();
         EXPECT_TRUE(Logged("GameController.CallNextWave: map 1 has no wave controller")) << logText();
-        gc->SetHelth(-1);
+        gc->AddHearts(-1);
         EXPECT_EQ(labels.health->text, "29");
         world.Destroy(gc->gameObject());
         Step();
@@ -142,9 +142,9 @@ TEST_F(GameControllerTest, MissingOrBrokenTemplatesAreClearErrors) {
 
 TEST_F(GameControllerTest, MissionPopUpFailuresAreSwallowed) {
     GameController* gc = MakeController([](GameController& c) {
-        c.seams.displayPobupMission = [] { throw std::runtime_error("pop-up gone"); };
+        c.seams.displayMissionPopup = [] { throw std::runtime_error("pop-up gone"); };
         c.seams.setStarMission = [](int) { throw 7; };
-        c.helth = 1;
+        c.hearts = 1;
     });
     EXPECT_EQ(labels.map->text, "MAP 1") << "set-up went on";
     EXPECT_TRUE(Logged("the mission pop-up's DisplayPobupMission failed (pop-up gone); the level goes on"));
@@ -191,7 +191,7 @@ TEST_F(GameControllerTest, LabelsBounceWhenTheTweensAreThere) {
     GameController* gc = MakeController();
     Step(3);  // the Gcoin label's set-up bounce is over
     gc->AddMoney(10, true);
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     Step(2);
     EXPECT_GT(labels.money->gameObject()->localScale().x, 1.1f);
     EXPECT_GT(labels.health->gameObject()->localScale().x, 1.1f);
@@ -203,7 +203,7 @@ TEST_F(GameControllerTest, WaveAndHeartLabels) {
     GameController* gc = MakeController();
     gc->SetWave(2);
     gc->SetNumberWaveMax(8);
-    gc->SetHelth(3);
+    gc->AddHearts(3);
     EXPECT_EQ(labels.wave->text, "WAVE 2/8");
     EXPECT_EQ(labels.health->text, "33");
     EXPECT_EQ(gc->GetHeart(), 33);
@@ -215,7 +215,7 @@ TEST_F(GameControllerTest, EveryLabelAndObjectMayBeMissing) {
     obj->SetActive(false);
     auto* gc = obj->AddComponent<GameController>();
     gc->objectMap = level_testing::RegisterTestMaps(world, 1);
-    gc->helth = 2;
+    gc->hearts = 2;
     obj->SetActive(true);
     gc->AddMoney(10, true);
     gc->DisplayNumberEnemyInWave(3, true);
@@ -226,7 +226,7 @@ TEST_F(GameControllerTest, EveryLabelAndObjectMayBeMissing) {
     gc->CallNextWave();
     gc->OnHandTest();
     gc->CallSoundSingle(nullptr);
-    gc->SetHelth(-2);
+    gc->AddHearts(-2);
     StepSeconds(3);
     EXPECT_TRUE(GameController::isEndGame);
 }
@@ -315,7 +315,7 @@ TEST_F(GameControllerTest, AlarmSignShowsForItsGameTimeAndNewWaveSignFollowsItsS
 
 TEST_F(GameControllerTest, NextWaveAsksTheWaveControllerAndOffersHeartsWhenLow) {
     struct Case {
-        int helth;
+        int hearts;
         int limit;
         int calls;
         int offers;
@@ -324,12 +324,12 @@ TEST_F(GameControllerTest, NextWaveAsksTheWaveControllerAndOffersHeartsWhenLow) 
     TestMapConfig waitForTheButton;
     waitForTheButton.releaseAtStart = false;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.helth) + " hearts, limit " + std::to_string(c.limit));
+        SCOPED_TRACE(std::to_string(c.hearts) + " hearts, limit " + std::to_string(c.limit));
         seamLog.calls.clear();
         GameController* gc = MakeController(
             [&](GameController& g) {
-                g.helth = c.helth;
-                g.seams.numberWatchVieoToAddHeart = [&] { return c.limit; };
+                g.hearts = c.hearts;
+                g.seams.numberWatchVideoToAddHeart = [&] { return c.limit; };
             },
             1, waitForTheButton);
         Step();
@@ -381,7 +381,7 @@ class GameControllerEndTest : public GameControllerTest {
   protected:
     GameController* MakeLevel(int hearts) {
         return MakeController([&](GameController& c) {
-            c.helth = hearts;
+            c.hearts = hearts;
             c.timeEndGame = 1;
         });
     }
@@ -394,12 +394,12 @@ class GameControllerEndTest : public GameControllerTest {
 
 TEST_F(GameControllerEndTest, HeartsLostAtZeroRunTheLossOnce) {
     GameController* gc = MakeLevel(2);
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     EXPECT_FALSE(GameController::isEndGame);
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     EXPECT_TRUE(GameController::isEndGame) << "decided at once";
-    gc->SetHelth(-1);
-    gc->SetHelth(-3);
+    gc->AddHearts(-1);
+    gc->AddHearts(-3);
     EXPECT_EQ(world.pendingScheduledCalls(), 1u) << "\"YouLose\" scheduled once";
     EXPECT_EQ(gc->GetHeart(), 0);
     EXPECT_EQ(labels.health->text, "0");
@@ -407,7 +407,7 @@ TEST_F(GameControllerEndTest, HeartsLostAtZeroRunTheLossOnce) {
     EXPECT_TRUE(EndCalls().empty()) << "the end sequence waits timeEndGame";
     Step(1);
     EXPECT_EQ(EndCalls(), (std::vector<std::string>{"pause endGame", "mission -1", "end Fail"}));
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     EXPECT_FALSE(gc->IsInvoking("YouLose")) << "not scheduled again";
     gc->YouLose();
     StepSeconds(3);
@@ -431,7 +431,7 @@ TEST_F(GameControllerEndTest, EnemyCounterIsEmptiedWhenTheLevelEnds) {
 
 TEST_F(GameControllerEndTest, ALostLevelCannotBeWon) {
     GameController* gc = MakeLevel(1);
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     gc->YouWin();
     StepSeconds(3);
     EXPECT_EQ(EndCalls(), (std::vector<std::string>{"pause endGame", "mission -1", "end Fail"}));
@@ -445,7 +445,7 @@ TEST_F(GameControllerEndTest, AWonLevelCannotBeLost) {
     EXPECT_TRUE(GameController::isEndGame);
     EXPECT_EQ(SaveItem::GetCoin(), 400) << "credited at once";
     gc->YouWin();
-    gc->SetHelth(-30);
+    gc->AddHearts(-30);
     gc->YouLose();
     StepSeconds(3);
     EXPECT_EQ(EndCalls(), (std::vector<std::string>{"pause endGame", "end Win"}));
@@ -482,7 +482,7 @@ TEST_F(GameControllerEndTest, GcoinOfTheStarsByKindOfPlayAndDifficulty) {
         GameData::xGcoin = c.xGcoin;
         GameData::levelGcoin = c.levelGcoin;
         GameController* gc = MakeLevel(30);
-        gc->SetHelth(-c.heartsLost);
+        gc->AddHearts(-c.heartsLost);
         EXPECT_EQ(gc->GetStarMap(), c.stars);
         gc->AddGcoin();
         EXPECT_EQ(SaveItem::GetCoin(), c.gcoin);
@@ -513,7 +513,7 @@ TEST_F(GameControllerEndTest, RateNoteOfferedWithFiveStarsTwentyTimes) {
 
     store().SetInt("NumberDisplayRate", 0);
     note->SetActive(false);
-    gc->SetHelth(-1);
+    gc->AddHearts(-1);
     EXPECT_EQ(gc->GetStarMap(), 4);
     EXPECT_FALSE(note->activeSelf());
     EXPECT_EQ(store().GetInt("NumberDisplayRate"), 0) << "only five stars count";

@@ -37,16 +37,16 @@ class LevelDesignTest : public LevelTest {
 TEST_F(LevelDesignTest, TheGamesFileCoversEveryMapAndLoadsCleanly) {
     const LevelDesign d = LoadLevelDesign();
     EXPECT_EQ(logText(), "");
-    EXPECT_EQ(d.helth, 30);
+    EXPECT_EQ(d.hearts, 30);
     EXPECT_GT(d.timeEndGame, 0);
     EXPECT_EQ(d.stepCoin, 10);
     EXPECT_EQ(d.colorButtonFireNotMoney.a, 1);
 }
 
 TEST_F(LevelDesignTest, KeysLeftOutKeepTheirDefaults) {
-    const LevelDesign d = LoadLevelDesign(Write(R"({"helth": 12})"));
+    const LevelDesign d = LoadLevelDesign(Write(R"({"hearts": 12})"));
     EXPECT_EQ(logText(), "");
-    EXPECT_EQ(d.helth, 12);
+    EXPECT_EQ(d.hearts, 12);
     const LevelDesign defaults;
     EXPECT_EQ(d.timeEndGame, defaults.timeEndGame);
     EXPECT_EQ(d.stepCoin, defaults.stepCoin);
@@ -59,8 +59,8 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
         std::string error;
     };
     const Case cases[] = {
-        {R"({"helth": 0})", "helth: must be a number from 1 to 9999 (got 0)"},
-        {R"({"helth": 2.5})", "helth: must be a whole number (got 2.5)"},
+        {R"({"hearts": 0})", "hearts: must be a number from 1 to 9999 (got 0)"},
+        {R"({"hearts": 2.5})", "hearts: must be a whole number (got 2.5)"},
         {R"({"stepCoin": 41})", "stepCoin: must be a number from 1 to 40 (got 41)"},
         {R"({"timeEndGame": "2"})", "timeEndGame: must be a number from 0 to 60 (got \"2\")"},
         {R"({"timeEndGame": -1})", "timeEndGame: must be a number from 0 to 60 (got -1)"},
@@ -72,7 +72,7 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
          "colorButtonFireNotMoney: must be an object (got [1,0,0])"},
         {R"({"helht": 30})", "helht: unknown key"},
         {R"([30])", "must be an object (got [30])"},
-        {R"({"helth": 30,)", "is not valid JSON"},
+        {R"({"hearts": 30,)", "is not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,7 +81,7 @@ TEST_F(LevelDesignTest, BadFilesNameTheFileTheKeyAndTheValueAndGiveTheDefaults) 
         const LevelDesign d = LoadLevelDesign(path);
         EXPECT_NE(logText().find("error: " + path + ": " + c.error), std::string::npos) << logText();
         EXPECT_NE(logText().find("the level uses its default values"), std::string::npos);
-        EXPECT_EQ(d.helth, 30);
+        EXPECT_EQ(d.hearts, 30);
     }
 }
 
@@ -89,12 +89,12 @@ TEST_F(LevelDesignTest, AMissingFileIsAnError) {
     const std::string path = dir_ + "/none.json";
     const LevelDesign d = LoadLevelDesign(path);
     EXPECT_NE(logText().find("error: " + path + ": cannot be read"), std::string::npos) << logText();
-    EXPECT_EQ(d.helth, 30);
+    EXPECT_EQ(d.hearts, 30);
 }
 
 TEST_F(LevelDesignTest, TheDesignSetsUpTheLevel) {
     LevelDesign d;
-    d.helth = 20;
+    d.hearts = 20;
     d.timeEndGame = 0.5f;
     d.stepCoin = 5;
     d.colorButtonFireNotMoney = {0.2f, 0.2f, 0.2f, 1};
@@ -104,11 +104,11 @@ TEST_F(LevelDesignTest, TheDesignSetsUpTheLevel) {
         c.setMoney = {0, 300, 400};  // the map files' start money, put on by the Play scene
     });
     EXPECT_EQ(gc->GetHeart(), 20);
-    EXPECT_EQ(gc->helthDefault, 20);
+    EXPECT_EQ(gc->heartsAtStart, 20);
     EXPECT_EQ(gc->GetMoney(), 400);
     EXPECT_EQ(gc->stepCoin, 5);
     EXPECT_EQ(gc->colorButtonFireNotMoney, d.colorButtonFireNotMoney);
-    gc->SetHelth(-20);
+    gc->AddHearts(-20);
     Step(29);
     EXPECT_EQ(seamLog.Count("end Fail"), 0);
     Step(1);

@@ -40,7 +40,7 @@ struct Play {
         obj->SetActive(false);
         controller = obj->AddComponent<GameController>();
         LoadLevelDesign().ApplyTo(*controller);
-        controller->helth = hearts;
+        controller->hearts = hearts;
         controller->timeEndGame = 1;
         controller->objectMap = {"TestMap"};
         controller->seams = seams.Seams();

@@ -23,9 +23,9 @@ namespace tf::level_testing {
 
 inline void ResetLevelStatics() {
     progress_testing::ResetGameStatics();
-    GameController::instan = nullptr;
+    GameController::instance = nullptr;
     GameController::isEndGame = false;
-    GameController::numberFireCreacker = 0;
+    GameController::numberFirecracker = 0;
 }
 
 // Every call through the seams as one line: "pause endGame", "end Win", "mission display",
@@ -37,7 +37,7 @@ struct SeamLog {
         LevelSeams s;
         s.pauseGame = [this](const std::string& type) { calls.push_back("pause " + type); };
         s.buttonWinPauseFail = [this](const std::string& type) { calls.push_back("end " + type); };
-        s.displayPobupMission = [this] { calls.push_back("mission display"); };
+        s.displayMissionPopup = [this] { calls.push_back("mission display"); };
         s.setStarMission = [this](int code) { calls.push_back("mission " + std::to_string(code)); };
         s.showHeartVideoOffer = [this] { calls.push_back("offer"); };
         s.resetCamera = [this] { calls.push_back("camera"); };
@@ -65,7 +65,7 @@ struct Labels {
           map(Make(world, "labelMap")) {}
     void AttachTo(GameController& c) const {
         c.labelMoney = money;
-        c.labelHealth = health;
+        c.labelHearts = health;
         c.labelWave = wave;
         c.labelGcoin = gcoin;
         c.labelCountTimeNextWave = countdown;

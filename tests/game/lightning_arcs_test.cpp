@@ -22,9 +22,9 @@ class LightningArcs : public BeamTest, public ::testing::WithParamInterface<ArcC
 
 TEST_P(LightningArcs, StrikesTheNeighboursItMay) {
     const ArcCase& c = GetParam();
-    FireCrackerKindData data = BeamKind(6);
-    data.lightning->numberCartrigdeLightEachLevel.fill(c.bolts);
-    FireCrackerLightning& fc = PlaceBeam<FireCrackerLightning>({}, 0, data);
+    FirecrackerKindData data = BeamKind(6);
+    data.lightning->numberCartridgeLightEachLevel.fill(c.bolts);
+    LightningFirecracker& fc = PlaceBeam<LightningFirecracker>({}, 0, data);
     Enemy& target = EnemyAt(kTarget, 1e6f);
     std::vector<Enemy*> neighbours;
     for (float dx : c.neighbourOffsets) neighbours.push_back(&EnemyAt(kTarget + Vec3{dx, 0, 0}, 1e6f));
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lightning, LightningArcs,
                          });
 
 TEST_F(BeamTest, LightningKilledNeighbourEndsTheStep) {
-    FireCrackerLightning& fc = PlaceBeam<FireCrackerLightning>();
+    LightningFirecracker& fc = PlaceBeam<LightningFirecracker>();
     Enemy& target = EnemyAt(kTarget, 1e6f);
     Enemy& weak = EnemyAt(kTarget + Vec3{1, 0, 0}, 1);
     Enemy& next = EnemyAt(kTarget + Vec3{-1, 0, 0}, 1e6f);
@@ -72,7 +72,7 @@ TEST_F(BeamTest, LightningKilledNeighbourEndsTheStep) {
 }
 
 TEST_F(BeamTest, LightningBoltOffWhenTheTargetGoes) {
-    FireCrackerLightning& fc = PlaceBeam<FireCrackerLightning>();
+    LightningFirecracker& fc = PlaceBeam<LightningFirecracker>();
     Enemy& target = EnemyAt(kTarget, 1e6f);
     EnemyAt(kTarget + Vec3{1, 0, 0}, 1e6f);
     ASSERT_TRUE(RunUntil([&] { return target.heart < 1e6f; }, 3));

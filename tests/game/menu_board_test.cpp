@@ -75,7 +75,7 @@ TEST_F(MenuBoard, FreshInstallInEachDifficulty) {
 
 TEST_F(MenuBoard, StoredStarsAndTheTargetOfTheMissionPopUp) {
     Progress(1, 5, {3, 5, 0, 1, 2});
-    WriteSetting(keys::SetMapTargetttt(1), 3);
+    WriteSetting(keys::MissionTarget(1), 3);
     Open();
     EXPECT_EQ(TappableMaps(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(StarLook(1), Library("menu.stars.3"));
@@ -101,7 +101,7 @@ TEST_F(MenuBoard, ANewTargetMovesTheMarkerAndGivesTheOldOneItsFinishedLookBack) 
 
 TEST_F(MenuBoard, ATargetLeftFromAnotherDifficultyNeverUnlocksALookOnThisBoard) {
     // Normal pointed at map 9; the player switches to hard, where only maps 1 and 2 are open.
-    ControllerSeneBegin::targetOld = 9;
+    MapBoard::targetOld = 9;
     Difficulty(EnumLevelMap::hard);
     Open();
     EXPECT_EQ(Look(Button(9)), Library("menu.map.locked"));
@@ -125,8 +125,7 @@ TEST_F(MenuBoard, BonusPositionBandsOfTheHighestUnlockedMap) {
     const std::pair<int, int> bands[] = {{1, 0},  {4, 0},  {5, 1},  {7, 1},  {8, 2},  {9, 2},  {10, 3},
                                          {11, 3}, {12, 4}, {15, 4}, {16, 5}, {20, 5}, {21, 6}, {23, 6},
                                          {24, 7}, {26, 7}, {27, 8}, {29, 8}, {30, 9}, {49, 9}};
-    for (auto [mapMax, index] : bands)
-        EXPECT_EQ(ControllerSeneBegin::BonusPositionIndex(mapMax), index) << mapMax;
+    for (auto [mapMax, index] : bands) EXPECT_EQ(MapBoard::BonusPositionIndex(mapMax), index) << mapMax;
 }
 
 TEST_F(MenuBoard, TheBonusMarkerStandsAtThePositionOfItsBand) {
@@ -160,7 +159,7 @@ TEST_F(MenuBoard, FriendsGetOneBadgePerMapAndNetworkScoresWithoutAButtonAreIgnor
           ObjFriend("Ivy", "i", 3, face)})
         GameState::lisObjFriend.push_back(f);
     Open();
-    ControllerSeneBegin& board = Board();
+    MapBoard& board = Board();
     board.social.isLoggedIn = [] { return true; };
     board.SetFriend();
     auto badges = [&](int map) {

@@ -10,7 +10,7 @@
 namespace tf {
 namespace {
 
-using menu_testing::kChose;
+using menu_testing::kChoose;
 using menu_testing::kDamageWhite;
 using menu_testing::kHellfireRed;
 using menu_testing::kNormal;
@@ -21,20 +21,20 @@ constexpr Color kUntouched = Color::Hex(0x0000ff);  // a colour the menu never u
 class MenuButtonLabels : public MenuButtonTest {};
 
 TEST_F(MenuButtonLabels, TheMenuStatesTheFirecrackersFigures) {
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.pHellFire = 40;
     f.damage = 19.324f;
     f.damageUp = 28.98f;
-    menu->ParameterFireCracker(f);
+    menu->ParameterFirecracker(f);
     EXPECT_EQ(Text(menu->textName), "MINIGUN");
-    EXPECT_EQ(Text(menu->textPriseSell), "Sell 60");
+    EXPECT_EQ(Text(menu->textPriceSell), "Sell 60");
     EXPECT_EQ(Text(menu->textUpgrade), "Up Level 90");
     EXPECT_EQ(Text(menu->textHellFire), "Hell Fire 40%");
     EXPECT_EQ(Text(menu->textDamageNumber), "19.32");
     EXPECT_EQ(Text(menu->textDamageUpNumber), "28.98");
     EXPECT_EQ(Text(menu->textSpeedFireNumber), "0.9s");
     EXPECT_EQ(Text(menu->textSpeedFireNumberUp), "0.8s");
-    EXPECT_EQ(Text(menu->textMultilDamageHellfire), "Damage * 2");
+    EXPECT_EQ(Text(menu->textMultiplierDamageHellfire), "Damage * 2");
     EXPECT_EQ(Text(menu->textTargetNearest), "Nearest Target");
     EXPECT_EQ(Text(menu->textTargetStrongest), "Strongest Target");
     EXPECT_EQ(Text(menu->textTargetWeak), "Weakest Target");
@@ -48,10 +48,10 @@ TEST_F(MenuButtonLabels, DamageShowsAtMostTwoDecimalsWithHalvesToEven) {
     const Case cases[] = {{12, "12"}, {0.125f, "0.12"}, {0.375f, "0.38"}, {1.5f, "1.5"}, {128000, "128000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        FireCrackerMenuFigures f = Minigun();
+        FirecrackerMenuFigures f = Minigun();
         f.damage = c.damage;
         f.damageUp = c.damage;
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         EXPECT_EQ(Text(menu->textDamageNumber), c.shown);
     }
 }
@@ -64,12 +64,12 @@ TEST_F(MenuButtonLabels, AtTheTopLevelTheUpgradeReadsLevelMaxAndTheIntervalRepea
     const Case cases[] = {{"MINIGUN", "0.5s"}, {"ROCKET", "1.6s"}, {"LASER", "0.05s"}, {"SLOW", "0.05s"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FireCrackerMenuFigures f = Minigun();
-        f.nFireCracker = c.name;
+        FirecrackerMenuFigures f = Minigun();
+        f.nFirecracker = c.name;
         f.level = 4;
-        f.mUpgrate = 0;
+        f.mUpgrade = 0;
         controller->money = 10000;
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         EXPECT_EQ(Text(menu->textUpgrade), "Level Max");
         EXPECT_EQ(ColorOf(menu->textUpgrade), kNormal);
         EXPECT_EQ(Text(menu->textSpeedFireNumber), c.interval);
@@ -78,9 +78,9 @@ TEST_F(MenuButtonLabels, AtTheTopLevelTheUpgradeReadsLevelMaxAndTheIntervalRepea
 }
 
 TEST_F(MenuButtonLabels, ALevelOutOfRangeIsShownAsTheNearestLevel) {
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.level = 9;
-    menu->ParameterFireCracker(f);
+    menu->ParameterFirecracker(f);
     EXPECT_EQ(Text(menu->textUpgrade), "Level Max");
     EXPECT_EQ(Text(menu->textSpeedFireNumber), "0.5s");
     EXPECT_EQ(menu->obj_Level->GetComponent<SpriteRenderer>()->picture, menu->lis_SpriteLevel[4]);
@@ -90,14 +90,14 @@ TEST_F(MenuButtonLabels, UpgradeLabelsAreBrightOnlyWhenTheUpgradeCanBeBought) {
     struct Case {
         const char* name;
         int money;
-        bool isUpgrate;
+        bool isUpgrade;
         bool isHellFire;
         Color upgrade;   // the upgrade label and both "after" figures
         Color damage;    // the current damage figure
         Color interval;  // the current interval figure
     };
     const Case cases[] = {
-        {"affordable", 90, false, false, kChose, kDamageWhite, kDamageWhite},
+        {"affordable", 90, false, false, kChoose, kDamageWhite, kDamageWhite},
         {"one coin short", 89, false, false, kNormal, kDamageWhite, kDamageWhite},
         {"upgrading", 500, true, false, kNormal, kNormal, kNormal},
         // Short of money while upgrading: the current figures keep their colour.
@@ -110,10 +110,10 @@ TEST_F(MenuButtonLabels, UpgradeLabelsAreBrightOnlyWhenTheUpgradeCanBeBought) {
                             &menu->textDamageNumber, &menu->textSpeedFireNumber})
             (*label)->color = kUntouched;
         controller->money = c.money;
-        FireCrackerMenuFigures f = Minigun();
-        f.isUpgrate = c.isUpgrate;
+        FirecrackerMenuFigures f = Minigun();
+        f.isUpgrade = c.isUpgrade;
         f.isHellFire = c.isHellFire;
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         EXPECT_EQ(ColorOf(menu->textUpgrade), c.upgrade);
         EXPECT_EQ(ColorOf(menu->textDamageUpNumber), c.upgrade);
         EXPECT_EQ(ColorOf(menu->textSpeedFireNumberUp), c.upgrade);
@@ -125,53 +125,53 @@ TEST_F(MenuButtonLabels, UpgradeLabelsAreBrightOnlyWhenTheUpgradeCanBeBought) {
 TEST_F(MenuButtonLabels, WithoutALevelControllerNoUpgradeLooksAffordable) {
     controller->gameObject()->world()->Destroy(controller->gameObject());
     Step();
-    menu->ParameterFireCracker(Minigun());
+    menu->ParameterFirecracker(Minigun());
     EXPECT_EQ(ColorOf(menu->textUpgrade), kNormal);
 }
 
 TEST_F(MenuButtonLabels, ABurningHellfireRedsTheDamageAndShrinksItsBar) {
     struct Case {
-        float hellfirePecent;
+        float hellfirePercent;
         float barX;
     };
     const Case cases[] = {{0, 3}, {0.5f, 2.85f}, {5, 1.5f}, {10, 0}, {12, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hellfirePecent);
-        FireCrackerMenuFigures f = Minigun();
+        SCOPED_TRACE(c.hellfirePercent);
+        FirecrackerMenuFigures f = Minigun();
         f.isHellFire = true;
         f.pHellFire = 100;
-        f.hellfirePecent = c.hellfirePecent;
-        menu->ParameterFireCracker(f);
+        f.hellfirePercent = c.hellfirePercent;
+        menu->ParameterFirecracker(f);
         EXPECT_TRUE(menu->obj_ScaleHellfire->activeSelf());
         EXPECT_FLOAT_EQ(menu->obj_ScaleHellfire->localScale().x, c.barX);
-        EXPECT_EQ(Text(menu->textMultilDamageHellfire), "Damage * 2");
-        EXPECT_EQ(ColorOf(menu->textMultilDamageHellfire), kHellfireRed);
+        EXPECT_EQ(Text(menu->textMultiplierDamageHellfire), "Damage * 2");
+        EXPECT_EQ(ColorOf(menu->textMultiplierDamageHellfire), kHellfireRed);
         EXPECT_EQ(ColorOf(menu->textDamageNumber), kHellfireRed);
         // A burning hellfire cannot be fired again.
         EXPECT_FALSE(menu->obj_picHellfireItem6->activeSelf());
         EXPECT_EQ(ColorOf(menu->textHellFire), kNormal);
     }
-    menu->ParameterFireCracker(Minigun());
+    menu->ParameterFirecracker(Minigun());
     EXPECT_FALSE(menu->obj_ScaleHellfire->activeSelf());
-    EXPECT_EQ(ColorOf(menu->textMultilDamageHellfire), kNormal);
+    EXPECT_EQ(ColorOf(menu->textMultiplierDamageHellfire), kNormal);
     EXPECT_EQ(ColorOf(menu->textDamageNumber), kDamageWhite);
 }
 
 TEST_F(MenuButtonLabels, TheBarFollowsALongerHellfire) {
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.isHellFire = true;
     f.timeHoldHellfire = 20;
-    f.hellfirePecent = 15;
-    menu->ParameterFireCracker(f);
+    f.hellfirePercent = 15;
+    menu->ParameterFirecracker(f);
     EXPECT_FLOAT_EQ(menu->obj_ScaleHellfire->localScale().x, 0.75f);
 }
 
 TEST_F(MenuButtonLabels, TheDamageLabelBouncesOncePerHellfire) {
     GameObject* label = menu->textDamage->gameObject();
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.isHellFire = true;
     const auto bouncesAfterRefresh = [&] {
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         Step(3);
         const bool grew = label->localScale().x > 1;
         Step(60);
@@ -187,11 +187,11 @@ TEST_F(MenuButtonLabels, TheDamageLabelBouncesOncePerHellfire) {
 }
 
 TEST_F(MenuButtonLabels, AFactorOfOneShowsNoFactorAndNeverRedsTheDamage) {
-    FireCrackerMenuFigures f = Minigun();
-    f.multilDamageHellfire = 1;
+    FirecrackerMenuFigures f = Minigun();
+    f.multiplierDamageHellfire = 1;
     f.isHellFire = true;
-    menu->ParameterFireCracker(f);
-    EXPECT_EQ(Text(menu->textMultilDamageHellfire), "");
+    menu->ParameterFirecracker(f);
+    EXPECT_EQ(Text(menu->textMultiplierDamageHellfire), "");
     EXPECT_NE(ColorOf(menu->textDamageNumber), kHellfireRed);
     EXPECT_FALSE(menu->obj_ScaleHellfire->activeSelf());
     Step(3);
@@ -201,12 +201,12 @@ TEST_F(MenuButtonLabels, AFactorOfOneShowsNoFactorAndNeverRedsTheDamage) {
 TEST_F(MenuButtonLabels, TheHellfireButtonLightsWhenFullyCharged) {
     for (int charge : {0, 99, 100}) {
         SCOPED_TRACE(charge);
-        FireCrackerMenuFigures f = Minigun();
+        FirecrackerMenuFigures f = Minigun();
         f.pHellFire = charge;
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         const bool ready = charge == 100;
         EXPECT_EQ(menu->obj_picHellfireItem6->activeSelf(), ready);
-        EXPECT_EQ(ColorOf(menu->textHellFire), ready ? kChose : kNormal);
+        EXPECT_EQ(ColorOf(menu->textHellFire), ready ? kChoose : kNormal);
     }
 }
 
@@ -221,12 +221,12 @@ TEST_F(MenuButtonLabels, OnlyTheCurrentTargetModeIsHighlighted) {
                           {"", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        FireCrackerMenuFigures f = Minigun();
+        FirecrackerMenuFigures f = Minigun();
         f.nTarget = c.mode;
-        menu->ParameterFireCracker(f);
+        menu->ParameterFirecracker(f);
         for (auto label : {&MenuButtonParameter::textTargetNearest, &MenuButtonParameter::textTargetStrongest,
                            &MenuButtonParameter::textTargetWeak})
-            EXPECT_EQ(ColorOf(menu->*label), label == c.lit ? kChose : kNormal);
+            EXPECT_EQ(ColorOf(menu->*label), label == c.lit ? kChoose : kNormal);
     }
 }
 
@@ -234,9 +234,9 @@ TEST_F(MenuButtonLabels, BadgesShowTheUpgradeLevelAndTheBoardKindsPermanentLevel
     GameData::indexChooseFC = 3;
     GameData::AddLevelFC(3);
     GameData::AddLevelFC(3);
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.level = 1;
-    menu->ParameterFireCracker(f);
+    menu->ParameterFirecracker(f);
     EXPECT_EQ(menu->obj_Level->GetComponent<SpriteRenderer>()->picture, menu->lis_SpriteLevel[1]);
     EXPECT_EQ(menu->sr_LevelFC->picture, menu->lis_SpriteLevelFC[2]);
 }
@@ -261,7 +261,7 @@ TEST_F(MenuButtonLabels, UpgradeMarkersShowWhileTheBoardKindCanBeUpgradedWithGco
         GameData::indexChooseFC = 3;
         for (int i = 0; i < c.permanentLevels; ++i) GameData::AddLevelFC(3);
         SaveItem::AddCoin(c.gcoin - SaveItem::GetCoin());
-        menu->ParameterFireCracker(Minigun());
+        menu->ParameterFirecracker(Minigun());
         EXPECT_EQ(menu->objNoteUpdate->activeSelf(), c.shown);
         EXPECT_EQ(menu->objNoteUpdateOnBoardUp->activeSelf(), c.shown);
     }

@@ -14,7 +14,7 @@ class MenuButtonSlide : public MenuButtonTest {
 };
 
 TEST_F(MenuButtonSlide, ShowingSlowsAsThePanelArrives) {
-    menu->ParameterFireCracker(Minigun());
+    menu->ParameterFirecracker(Minigun());
     // A fifth of the 2.5 units to go at once, then a fifth of the rest on every frame tick.
     EXPECT_FLOAT_EQ(PanelY(), -3.5f);
     EXPECT_TRUE(menu->IsMenuMoving());
@@ -58,7 +58,7 @@ TEST_F(MenuButtonSlide, ANewSlideReplacesTheRunningOne) {
 TEST_F(MenuButtonSlide, OnceTheLevelIsDecidedTheMenuOnlyHides) {
     menu->menuButton->SetPosition(menu->posMenuButtonAppear);
     GameController::isEndGame = true;
-    menu->ParameterFireCracker(Minigun());
+    menu->ParameterFirecracker(Minigun());
     Step(20);
     EXPECT_FLOAT_EQ(PanelY(), -4);
 }
@@ -88,11 +88,11 @@ TEST_F(MenuButtonSlide, APanelDestroyedMidSlideEndsTheSlide) {
     Step(3);
     EXPECT_FALSE(menu->moveMenu.running());
     EXPECT_TRUE(menu->IsMenuMoving()) << "without a panel no menu button counts as settled";
-    menu->ParameterFireCracker(Minigun());
+    menu->ParameterFirecracker(Minigun());
 }
 
 TEST_F(MenuButtonSlide, TheFirstMenuIsTheInstanceAndReportsUnusableSceneValues) {
-    EXPECT_EQ(MenuButtonParameter::instan.Get(), menu);
+    EXPECT_EQ(MenuButtonParameter::instance.Get(), menu);
     EXPECT_EQ(logText(), "");
     GameObject* obj = world.CreateObject("SecondMenu");
     obj->SetActive(false);
@@ -100,12 +100,12 @@ TEST_F(MenuButtonSlide, TheFirstMenuIsTheInstanceAndReportsUnusableSceneValues) 
     second->speedMoveMenuButton = -1;
     second->lis_SpriteLevel.resize(3);
     obj->SetActive(true);
-    EXPECT_EQ(MenuButtonParameter::instan.Get(), menu);
+    EXPECT_EQ(MenuButtonParameter::instance.Get(), menu);
     EXPECT_NE(logText().find("lis_SpriteLevel holds 3 entries, not 5"), std::string::npos) << logText();
     EXPECT_NE(logText().find("speedMoveMenuButton -1 is not a positive number"), std::string::npos);
-    FireCrackerMenuFigures f = Minigun();
+    FirecrackerMenuFigures f = Minigun();
     f.level = 4;
-    second->ParameterFireCracker(f);  // no badge for level 4, and no crash
+    second->ParameterFirecracker(f);  // no badge for level 4, and no crash
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace tf::menu_testing {
 
-inline constexpr Color kChose = Color::Hex(0x00ff00);
+inline constexpr Color kChoose = Color::Hex(0x00ff00);
 inline constexpr Color kNormal = Color::Hex(0x808080);
 inline constexpr Color kHellfireRed = Color::Hex(0xff0000);
 inline constexpr Color kDamageWhite = Color::Hex(0xffffff);
@@ -20,8 +20,8 @@ inline constexpr Color kDamageWhite = Color::Hex(0xffffff);
 class MenuButtonTest : public level_testing::LevelTest {
   protected:
     MenuButtonTest() {
-        MenuButtonParameter::instan = nullptr;
-        UiGame::instan = nullptr;
+        MenuButtonParameter::instance = nullptr;
+        UiGame::instance = nullptr;
         world.CreateObject("UiGame")->AddComponent<UiGame>();
         controller = MakeController();
         GameObject* obj = world.CreateObject("MenuButtonParameter");
@@ -31,8 +31,8 @@ class MenuButtonTest : public level_testing::LevelTest {
         obj->SetActive(true);
     }
     ~MenuButtonTest() override {
-        MenuButtonParameter::instan = nullptr;
-        UiGame::instan = nullptr;
+        MenuButtonParameter::instance = nullptr;
+        UiGame::instance = nullptr;
     }
 
     Handle<TextRenderer> Label(const std::string& name) {
@@ -59,18 +59,18 @@ class MenuButtonTest : public level_testing::LevelTest {
                  {&m.textDamageUp, "textDamageUp"},
                  {&m.textDamageUpNumber, "textDamageUpNumber"},
                  {&m.textSpeedFireNumberUp, "textSpeedFireNumberUp"},
-                 {&m.textMultilDamageHellfire, "textMultilDamageHellfire"},
+                 {&m.textMultiplierDamageHellfire, "textMultilDamageHellfire"},
                  {&m.textName, "textName"},
-                 {&m.textPriseSell, "textPriseSell"},
+                 {&m.textPriceSell, "textPriseSell"},
                  {&m.textUpgrade, "textUpgrade"},
                  {&m.textHellFire, "textHellFire"},
                  {&m.textTargetNearest, "textTargetNearest"},
                  {&m.textTargetStrongest, "textTargetStrongest"},
                  {&m.textTargetWeak, "textTargetWeak"}})
             *field = Label(name);
-        m.colorTextChose = kChose;
+        m.colorTextChoose = kChoose;
         m.colorText = kNormal;
-        m.color_TextMuiltilDamage = kHellfireRed;
+        m.color_TextMultiplierDamage = kHellfireRed;
         m.color_TextDamageNormal = kDamageWhite;
         m.obj_picHellfireItem6 = world.CreateObject("obj_picHellfireItem6");
         m.obj_Level = world.CreateObject("obj_Level");
@@ -85,12 +85,12 @@ class MenuButtonTest : public level_testing::LevelTest {
     }
 
     // A level-1 minigun at rest, with money for its next upgrade.
-    static FireCrackerMenuFigures Minigun() {
-        FireCrackerMenuFigures f;
-        f.nFireCracker = "MINIGUN";
+    static FirecrackerMenuFigures Minigun() {
+        FirecrackerMenuFigures f;
+        f.nFirecracker = "MINIGUN";
         f.nTarget = "TargetNearest";
         f.pSell = 60;
-        f.mUpgrate = 90;
+        f.mUpgrade = 90;
         f.level = 1;
         f.damage = 24;
         f.damageUp = 36;

@@ -17,7 +17,7 @@ class MenuControls : public MenuTest {
   protected:
     int StoredMap() { return ReadSetting(keys::Map()); }
     GameObject& Named(const char* name) { return *world().Find(name); }
-    Vec3 QuitPopUpAt() { return Controls().pobUp->position(); }
+    Vec3 QuitPopUpAt() { return Controls().popup->position(); }
 };
 
 TEST_F(MenuControls, PlayOpensTheBoardAndATapOnAnOpenMapGoesToPlayThroughTheLoadingScene) {
@@ -93,7 +93,7 @@ TEST_F(MenuControls, DifficultyButtonsOpenAtTheirThresholds) {
         menu_testing::ResetMenuStatics();
         WriteSetting(keys::MapMax(1), c.normalMax);
         WriteSetting(keys::MapMax(2), c.hardMax);
-        WriteSetting(keys::Wined(1), c.normalWon);
+        WriteSetting(keys::Won(1), c.normalWon);
         Open();
         const BtnChooseLevelMap& b = Controls().btnChooseLevelMap;
         EXPECT_EQ(b.objBtnHard->GetComponent<Collider2D>()->enabled(), c.hard);
@@ -162,7 +162,7 @@ TEST_F(MenuControls, TheBackKeyTogglesTheQuitPopUpAtMostEveryThirdOfASecond) {
     Back(2);
     EXPECT_TRUE(Controls().IsQuitPopUpShown()) << "0.3 s have not passed";
     engine.RunFrames(30);
-    EXPECT_NEAR(Distance(QuitPopUpAt(), Controls().posAppearPobUp->position()), 0, 1e-4f);
+    EXPECT_NEAR(Distance(QuitPopUpAt(), Controls().posAppearPopup->position()), 0, 1e-4f);
     Back(30);
     EXPECT_FALSE(Controls().IsQuitPopUpShown());
     EXPECT_NEAR(Distance(QuitPopUpAt(), hidden), 0, 1e-4f);
@@ -200,7 +200,8 @@ TEST_F(MenuControls, InviteNeedsTheConnectionAndLogsInFirst) {
     GameObject& invite = Named("btnInvite");
     Tap(invite);
     EXPECT_EQ(asked.invites, 0);
-    EXPECT_TRUE(Pobup::instan->textInternet->gameObject()->activeSelf()) << "the no-connection notice";
+    EXPECT_TRUE(MissionPopup::instance->textInternet->gameObject()->activeSelf())
+        << "the no-connection notice";
     asked.connected = true;
     Tap(invite);
     EXPECT_EQ(asked.logins, 1);
@@ -237,7 +238,7 @@ TEST_F(MenuGift, AReadyGiftOffersItsPlayAndYesPlaysIt) {
     PressGift();
     EXPECT_TRUE(Controls().IsGiftPanelShown());
     EXPECT_TRUE(Showing(Controls().textGift));
-    EXPECT_FALSE(Showing(Controls().textDegreaseTime));
+    EXPECT_FALSE(Showing(Controls().textDecreaseTime));
     EXPECT_EQ(GameData::xGcoin, 5);
     Back(30);
     EXPECT_FALSE(Controls().IsQuitPopUpShown()) << "the Back key waits while the gift panel shows";
@@ -247,16 +248,16 @@ TEST_F(MenuGift, AReadyGiftOffersItsPlayAndYesPlaysIt) {
     EXPECT_GE(map, 2);
     EXPECT_LT(map, 19);
     EXPECT_EQ(GameData::xGcoin, 5);
-    EXPECT_TRUE(Gift::IsWaiting(Gift::instan->GetTimeRemain())) << "the next gift waits again";
+    EXPECT_TRUE(Gift::IsWaiting(Gift::instance->GetTimeRemain())) << "the next gift waits again";
 }
 
 TEST_F(MenuGift, WhileWaitingYesOffersTheVideoAndNoClosesThePanel) {
     // Waiting, with a video to shorten the wait: the only time a waiting gift can be pressed.
-    Gift::instan->seams.isGiftVideoReady = [] { return true; };
-    Gift::instan->NextTimeTarget(Gift::kFullWait);
+    Gift::instance->seams.isGiftVideoReady = [] { return true; };
+    Gift::instance->NextTimeTarget(Gift::kFullWait);
     engine.RunFrames(2);
     PressGift();
-    EXPECT_TRUE(Showing(Controls().textDegreaseTime));
+    EXPECT_TRUE(Showing(Controls().textDecreaseTime));
     Tap(Named("btnGiftYes"));
     EXPECT_EQ(asked.giftVideos, 1);
     EXPECT_FALSE(Controls().isLoadScene);

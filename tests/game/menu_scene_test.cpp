@@ -20,20 +20,20 @@ TEST_F(MenuTest, TheStartSceneKeepsItsServicesAndOpensTheMenu) {
     engine.RunFrames(1);
     EXPECT_EQ(world().activeScene(), kMenuScene);
     EXPECT_FALSE(GameData::isSetSelectLevelMap);
-    ASSERT_TRUE(AdMobClass::instan);
-    ASSERT_TRUE(AdColonyControllerB::instan);
-    EXPECT_FALSE(AdMobClass::instan->isConnect) << "the stand-in probe reads as offline";
+    ASSERT_TRUE(AdMobClass::instance);
+    ASSERT_TRUE(AdColonyControllerB::instance);
+    EXPECT_FALSE(AdMobClass::instance->isConnect) << "the stand-in probe reads as offline";
     EXPECT_NE(log.text().find("connectivity check not available"), std::string::npos);
     EXPECT_NE(world().Find("ButtonSceneBegin"), nullptr);
     EXPECT_FALSE(BoardOpen()) << "a player starts on the title screen";
 }
 
 TEST_F(MenuTest, BackFromPlayTheMenuOpensOnTheBoard) {
-    ButtonSceneBegin::isBackFromGamePlay = true;
+    MenuButtons::isBackFromGamePlay = true;
     Open();
     engine.RunFrames(kOpenFrames);
     EXPECT_TRUE(BoardOpen());
-    EXPECT_TRUE(ButtonSceneBegin::isBackFromGamePlay) << "it stays set for the rest of the run";
+    EXPECT_TRUE(MenuButtons::isBackFromGamePlay) << "it stays set for the rest of the run";
 }
 
 // Distinct colours in a saved frame, sampled every 4 pixels.

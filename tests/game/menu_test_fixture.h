@@ -13,11 +13,11 @@
 #include "gift/real_clock.h"
 #include "level/game_data.h"
 #include "level/load_scene_play.h"
-#include "menu/button_scene_begin.h"
-#include "menu/controller_sene_begin.h"
+#include "menu/map_board.h"
 #include "menu/menu_board_layout.h"
+#include "menu/menu_buttons.h"
 #include "menu/menu_scene.h"
-#include "menu/pobup.h"
+#include "menu/mission_popup.h"
 #include "menu/set_animation_next_scene.h"
 #include "menu/start_services.h"
 #include "platform/core/camera.h"
@@ -28,7 +28,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
-#include "sound/sound_scene_begin.h"
+#include "sound/menu_sound.h"
 #include "support/captured_log.h"
 
 namespace tf::menu_testing {
@@ -47,9 +47,9 @@ inline void ResetMenuStatics() {
     GameState::userSprite.reset();
     GameState::lisObjFriend.clear();
     GameState::actionSetTarget = nullptr;
-    ButtonSceneBegin::isBackFromGamePlay = false;
-    ControllerSeneBegin::targetOld = -1;
-    Pobup::isStartGame = true;
+    MenuButtons::isBackFromGamePlay = false;
+    MapBoard::targetOld = -1;
+    MissionPopup::isStartGame = true;
 }
 
 // What the Menu asked of the services around it.
@@ -114,10 +114,8 @@ class MenuTest : public ::testing::Test {
         engine.RunFrames(1);  // the starts
     }
 
-    ControllerSeneBegin& Board() { return *ControllerSeneBegin::instan; }
-    ButtonSceneBegin& Controls() {
-        return *world().Find("ButtonSceneBegin")->GetComponent<ButtonSceneBegin>();
-    }
+    MapBoard& Board() { return *MapBoard::instance; }
+    MenuButtons& Controls() { return *world().Find("ButtonSceneBegin")->GetComponent<MenuButtons>(); }
     GameObject* Button(int map) { return Board().MapButton(map); }
     bool Tappable(int map) {
         const auto* c = Button(map)->GetComponent<Collider2D>();
@@ -129,7 +127,7 @@ class MenuTest : public ::testing::Test {
     GameObject& Target() { return *Board().objectTarget; }
     bool InPlay() { return world().Find(kPlayMarker) != nullptr; }
     bool BoardOpen() {
-        const SetAnimationNextScene* frame = SetAnimationNextScene::instan.Get();
+        const SetAnimationNextScene* frame = SetAnimationNextScene::instance.Get();
         return frame && frame->isSelectMap;
     }
 

@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(MinigunBurst, MinigunBurstSpacing,
                                            SpacingCase{1, 0.5f, 4, 0.999f / 4},       // too slow: squeezed
                                            SpacingCase{0.5f, 0.2f, 3, 0.499f / 3}));  // just too slow
 
-class MinigunBurst : public FireCrackerTest {
+class MinigunBurst : public FirecrackerTest {
   protected:
     // Frames (from now) at which the enemy lost health, over `seconds`.
     std::vector<int> HitFrames(Enemy& e, double seconds) {
@@ -52,8 +52,8 @@ TEST_F(MinigunBurst, ThreeShotsThenThePause) {
 }
 
 TEST_F(MinigunBurst, SqueezesShotsThatDoNotFitThePause) {
-    FireCrackerKindData data = TestKind(1);
-    data.burst->timeDelayOneCartrigdeInTurn.fill(0.5f);  // 3 shots would take 1 s > 0.999 s
+    FirecrackerKindData data = TestKind(1);
+    data.burst->timeDelayOneCartridgeInTurn.fill(0.5f);  // 3 shots would take 1 s > 0.999 s
     Place({}, 1000, data);
     Enemy& e = EnemyAt({0, 1});
     const std::vector<int> hits = HitFrames(e, 1.2);
@@ -63,25 +63,25 @@ TEST_F(MinigunBurst, SqueezesShotsThatDoNotFitThePause) {
 }
 
 TEST_F(MinigunBurst, BurstCarriesOverToTheNextTarget) {
-    FireCrackerNormal& fc = Place();
+    MinigunFirecracker& fc = Place();
     Enemy& first = EnemyAt({0, 1}, 12);  // dies at the first shot
     Enemy& second = EnemyAt({0, 1.2f});
     ASSERT_TRUE(RunUntil([&] { return first.heart <= 0; }, 1));
-    EXPECT_EQ(fc.numberCartrigde, 1);
+    EXPECT_EQ(fc.numberCartridge, 1);
     ASSERT_TRUE(RunUntil([&] { return second.heart < 1000; }, 0.5));
-    EXPECT_EQ(fc.numberCartrigde, 2) << "the second shot of the same burst";
+    EXPECT_EQ(fc.numberCartridge, 2) << "the second shot of the same burst";
 }
 
 TEST_F(MinigunBurst, UpgradeEndsTheBurstAndANewOneStartsAtOnce) {
-    FireCrackerNormal& fc = Place();
+    MinigunFirecracker& fc = Place();
     Enemy& e = EnemyAt({0, 1});
     ASSERT_TRUE(RunUntil([&] { return e.heart < 1000; }, 1));
     ASSERT_TRUE(fc.isTurnGun);
     fc.UpLevel();
     Step();
     EXPECT_FALSE(fc.isTurnGun);
-    EXPECT_EQ(fc.numberCartrigde, 0);
-    ASSERT_TRUE(RunUntil([&] { return !fc.isUpleveling; }, 2.2));
+    EXPECT_EQ(fc.numberCartridge, 0);
+    ASSERT_TRUE(RunUntil([&] { return !fc.isUpgrading; }, 2.2));
     const float before = e.heart;
     ASSERT_TRUE(RunUntil([&] { return e.heart < before; }, 0.3)) << "no pause after the upgrade";
     EXPECT_FLOAT_EQ(before - e.heart, 24) << "level 1 damage";

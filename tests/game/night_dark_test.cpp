@@ -44,7 +44,7 @@ TEST_F(NightDark, StartsDarkAndLightensAsTheLevelBeginsInFramesWhateverTheTimeSc
         EXPECT_EQ(FramesTo(*this, night, 0), 3);
         const Color c = night.srThis->color;
         EXPECT_EQ(Color(c.r, c.g, c.b), Color(0.1f, 0.2f, 0.3f));
-        EXPECT_EQ(ControlDarkNight::instan.Get(), &night);
+        EXPECT_EQ(ControlDarkNight::instance.Get(), &night);
     }
 }
 

@@ -30,9 +30,9 @@ EngineConfig Config(bool video) {
     return c;
 }
 
-class Outro : public ::testing::Test {
+class OutroTest : public ::testing::Test {
   protected:
-    explicit Outro(bool video = false) : engine(Config(video)) {
+    explicit OutroTest(bool video = false) : engine(Config(video)) {
         RegisterOutroScene(world());
         world().RegisterScene("Menu", [](World& w) { w.CreateObject(kMenuMarker); });
         world().LoadScene(kOutroScene);
@@ -43,8 +43,8 @@ class Outro : public ::testing::Test {
     float Scale() { return world().time().timeScale(); }
     GameObject& Text() { return *world().Find("TextOutTro"); }
     float TextY() { return Text().localPosition().y; }
-    TextOutTroMove& Mover() { return *Text().GetComponent<TextOutTroMove>(); }
-    BtnSkipOutTro& Skip() { return *world().Find("BtnSkip")->GetComponent<BtnSkipOutTro>(); }
+    TextOutroMove& Mover() { return *Text().GetComponent<TextOutroMove>(); }
+    BtnSkipOutro& Skip() { return *world().Find("BtnSkip")->GetComponent<BtnSkipOutro>(); }
     bool InMenu() { return world().Find(kMenuMarker) != nullptr; }
     // Frames are numbered from the engine's next frame.
     long long At(int frame) { return world().time().frameCount() + 1 + frame; }
@@ -57,7 +57,7 @@ class Outro : public ::testing::Test {
     Engine engine;
 };
 
-TEST_F(Outro, RunsInSlowMotionWhileTheTextKeepsItsPace) {
+TEST_F(OutroTest, RunsInSlowMotionWhileTheTextKeepsItsPace) {
     engine.RunFrames(1);
     const float start = TextY();
     engine.RunFrames(60);
@@ -73,7 +73,7 @@ struct SwipeCase {
     int direction;
 };
 
-TEST_F(Outro, ASwipeSetsTheDirectionAndAHeldPointerStopsTheText) {
+TEST_F(OutroTest, ASwipeSetsTheDirectionAndAHeldPointerStopsTheText) {
     const SwipeCase cases[] = {
         {"swipe up keeps it rising", 1, 60, 1},
         {"swipe down reverses it", 1, -60, -1},
@@ -97,14 +97,14 @@ TEST_F(Outro, ASwipeSetsTheDirectionAndAHeldPointerStopsTheText) {
     }
 }
 
-TEST_F(Outro, PushedDownTheTextStopsWhereItBegan) {
+TEST_F(OutroTest, PushedDownTheTextStopsWhereItBegan) {
     engine.RunFrames(1);
     Mover().direction = -1;
     engine.RunFrames(30);
     EXPECT_FLOAT_EQ(TextY(), Mover().lowestY);
 }
 
-TEST_F(Outro, SkipShowsTheCurtainThenOpensTheMenuAtNormalSpeed) {
+TEST_F(OutroTest, SkipShowsTheCurtainThenOpensTheMenuAtNormalSpeed) {
     Play(InputScript().Tap(At(2), kSkip), 5);  // released on the 5th frame
     ASSERT_FALSE(Skip().isClick);
     GameObject* curtain = world().Find("wellcomClose");
@@ -118,7 +118,7 @@ TEST_F(Outro, SkipShowsTheCurtainThenOpensTheMenuAtNormalSpeed) {
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
-TEST_F(Outro, SkipReactsToOneTapOnlyAndNotToADrag) {
+TEST_F(OutroTest, SkipReactsToOneTapOnlyAndNotToADrag) {
     Play(InputScript().Drag(At(0), kSkip, kSkip + Vec2{2, 0}, 2), 6);  // 0.02 world units
     EXPECT_TRUE(Skip().isClick) << "a tap that moves does not count";
     Play(InputScript().Tap(At(0), kSkip + Vec2{200, 200}), 6);
@@ -128,16 +128,16 @@ TEST_F(Outro, SkipReactsToOneTapOnlyAndNotToADrag) {
     EXPECT_EQ(log.text().find("no scene"), std::string::npos);
 }
 
-TEST_F(Outro, WithTheCurtainAlreadyShowingSkipOnlyRestoresTheTimeScale) {
+TEST_F(OutroTest, WithTheCurtainAlreadyShowingSkipOnlyRestoresTheTimeScale) {
     world().Find("BtnSkip");
-    Skip().wellcomClose->SetActive(true);
+    Skip().welcomeClose->SetActive(true);
     Play(InputScript().Tap(At(0), kSkip), kCurtainFrames + 10);
     EXPECT_FALSE(Skip().isClick);
     EXPECT_FALSE(InMenu());
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
-TEST_F(Outro, EndsByItselfOnceTheLastLineHasRolledPast) {
+TEST_F(OutroTest, EndsByItselfOnceTheLastLineHasRolledPast) {
     engine.RunFrames(1);
     Text().SetLocalPosition({Text().localPosition().x, Mover().endY - 0.05f, 0});
     engine.RunFrames(6);
@@ -147,9 +147,9 @@ TEST_F(Outro, EndsByItselfOnceTheLastLineHasRolledPast) {
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
-class OutroPicture : public Outro {
+class OutroPicture : public OutroTest {
   protected:
-    OutroPicture() : Outro(true) {}
+    OutroPicture() : OutroTest(true) {}
 };
 
 TEST_F(OutroPicture, OpensOnAFinishedScene) {

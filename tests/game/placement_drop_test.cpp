@@ -13,7 +13,7 @@ constexpr Vec3 kAway{-2, -1, 0};
 struct DropCase {
     const char* name;
     Vec3 from, to;
-    bool standingFireCracker;  // a firecracker already stands on the spot
+    bool standingFirecracker;  // a firecracker already stands on the spot
     bool placed;
 };
 
@@ -23,19 +23,19 @@ TEST_P(PlacementDropTest, DropsOnlyOnAFreeSpotAfterARealDrag) {
     const DropCase& c = GetParam();
     MakeField(1000);
     GameObject* spot = AddSpot(kSpot);
-    if (c.standingFireCracker) {
+    if (c.standingFirecracker) {
         Place(kSpot, 1000);
         level_->money = 1000;
     }
     const Handle<GameObject> dropped = DragAndDrop(c.from, c.to);
     EXPECT_EQ(static_cast<bool>(dropped), c.placed);
     EXPECT_FALSE(carrier_) << "the carrier goes on every release";
-    EXPECT_FALSE(waves_->landPutFireCracker[0]->activeSelf()) << "build spots hidden again";
+    EXPECT_FALSE(waves_->landPutFirecracker[0]->activeSelf()) << "build spots hidden again";
     EXPECT_EQ(level_->money, c.placed ? 950 : 1000);
     if (c.placed) {
         EXPECT_TRUE(dropped->activeInHierarchy());
         EXPECT_TRUE(Distance2D(dropped->position(), kSpot) < 0.01f);
-        EXPECT_EQ(GameData::objPutFireCracker.Get(), spot);
+        EXPECT_EQ(GameData::objPutFirecracker.Get(), spot);
     }
 }
 
@@ -57,11 +57,11 @@ TEST_F(PlacementTestF, RingIsWhiteOverFreeGroundAndRedElsewhere) {
     script.Press(world().time().frameCount() + 1, ScreenAt(kAway));
     engine().input().SetScript(script);
     Step();
-    GameObject* carrier = buttons_->CreatObj(FireCrackerCarrierTemplateName(1), kBuyButton);
+    GameObject* carrier = buttons_->CreateObj(FirecrackerCarrierTemplateName(1), kBuyButton);
     ASSERT_NE(carrier, nullptr);
-    const Handle<GameObject> ring = carrier->GetComponent<FireCreackerCalledFirst>()->fireCreackSphere;
+    const Handle<GameObject> ring = carrier->GetComponent<PlacementCarrier>()->firecrackerSphere;
     Step(2);
-    EXPECT_TRUE(waves_->landPutFireCracker[0]->activeSelf()) << "build spots shown while dragging";
+    EXPECT_TRUE(waves_->landPutFirecracker[0]->activeSelf()) << "build spots shown while dragging";
     EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, Color::Red());
     engine().input().Inject(PlatformEvent{PlatformEvent::Type::PointerMove, ScreenAt(kSpot)});
     Step(2);
@@ -73,7 +73,7 @@ TEST_F(PlacementTestF, PaysOnceAndNamesEveryDropWithTheRunningCount) {
     MakeField(1000);
     AddSpot(kSpot);
     AddSpot({-1, 1, 0});
-    const int before = FireCreackerCalledFirst::numberFireCracker;
+    const int before = PlacementCarrier::numberFirecracker;
     const Handle<GameObject> first = DragAndDrop(kAway, kSpot);
     StepSeconds(1);
     EXPECT_EQ(level_->money, 950);
@@ -102,22 +102,22 @@ TEST_F(PlacementTestF, DropRetintsTheBuyButtonsTheMoneyNoLongerCovers) {
     EXPECT_EQ(level_->buttonFireSprite[1].moneyBuyFireText->color, Color(0.5f, 0.5f, 0.5f, 1));
 }
 
-TEST_F(PlacementTestF, FirstFireCrackerStartsTheCountdown) {
+TEST_F(PlacementTestF, FirstFirecrackerStartsTheCountdown) {
     MakeField();
     AddSpot(kSpot);
-    EXPECT_EQ(GameController::numberFireCreacker, 0);
+    EXPECT_EQ(GameController::numberFirecracker, 0);
     EXPECT_FALSE(waves_->IsInvoking("CountTimeStartWave"));
     ASSERT_TRUE(DragAndDrop(kAway, kSpot));
-    EXPECT_EQ(GameController::numberFireCreacker, 1);
+    EXPECT_EQ(GameController::numberFirecracker, 1);
     EXPECT_TRUE(waves_->IsInvoking("CountTimeStartWave"));
 }
 
-TEST_F(PlacementTestF, SpotOfASoldFireCrackerTakesANewOne) {
+TEST_F(PlacementTestF, SpotOfASoldFirecrackerTakesANewOne) {
     MakeField();
     AddSpot(kSpot);
     const Handle<GameObject> first = DragAndDrop(kAway, kSpot);
     ASSERT_TRUE(first);
-    first->GetComponent<ParentFireCreacker>()->Sell();
+    first->GetComponent<Firecracker>()->Sell();
     Step();
     EXPECT_TRUE(DragAndDrop(kAway, kSpot));
 }
@@ -129,20 +129,20 @@ TEST_F(PlacementTestF, DropTheMoneyNoLongerCoversIsRefused) {
     StepSeconds(1);
     EXPECT_FALSE(dropped);
     EXPECT_EQ(level_->money, 20) << "money never goes below 0 through a drop";
-    EXPECT_EQ(GameController::numberFireCreacker, 0);
+    EXPECT_EQ(GameController::numberFirecracker, 0);
 }
 
-TEST_F(PlacementTestF, CarrierIsTaggedToBuyAndCarriesAnInactiveFireCracker) {
+TEST_F(PlacementTestF, CarrierIsTaggedToBuyAndCarriesAnInactiveFirecracker) {
     MakeField();
-    GameObject* carrier = buttons_->CreatObj(FireCrackerCarrierTemplateName(1), kBuyButton);
+    GameObject* carrier = buttons_->CreateObj(FirecrackerCarrierTemplateName(1), kBuyButton);
     ASSERT_NE(carrier, nullptr);
     EXPECT_TRUE(carrier->CompareTag(kToBuyTag));
     EXPECT_EQ(carrier->parent(), parent_);
-    const GameObject* body = carrier->GetComponent<FireCreackerCalledFirst>()->fireCreackObject.Get();
+    const GameObject* body = carrier->GetComponent<PlacementCarrier>()->firecrackerObject.Get();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->parent(), carrier);
     EXPECT_FALSE(body->activeSelf());
-    EXPECT_NE(body->GetComponent<ParentFireCreacker>(), nullptr);
+    EXPECT_NE(body->GetComponent<Firecracker>(), nullptr);
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 
 #include "content/maps/map_template.h"
 #include "firecracker_test_fixture.h"
-#include "firecrackers/fire_creacker_called_first.h"
 #include "firecrackers/firecracker_carrier.h"
+#include "firecrackers/placement_carrier.h"
 #include "level/button_game.h"
 #include "platform/core/camera.h"
 #include "platform/input/input.h"
 
 namespace tf::firecracker_testing {
 
-class PlacementTest : public FireCrackerTest {
+class PlacementTest : public FirecrackerTest {
   protected:
     static constexpr Vec3 kBuyButton{-3, -2, 0};
 
@@ -35,27 +35,27 @@ class PlacementTest : public FireCrackerTest {
         waves_->isTurnAutomatic = false;
         waves_->enemyObjects = world().CreateObject("EnemyObjects", holder);
         holder->SetActive(true);
-        EXPECT_TRUE(RegisterShootingFireCrackerTemplate(world(), TestKind(1)));
-        EXPECT_TRUE(RegisterFireCrackerCarrierTemplate(world(), 1));
+        EXPECT_TRUE(RegisterShootingFirecrackerTemplate(world(), TestKind(1)));
+        EXPECT_TRUE(RegisterFirecrackerCarrierTemplate(world(), 1));
         parent_ = world().CreateObject("FireCrackers");
         GameObject* controls = world().CreateObject("ButtonGame");
         controls->SetActive(false);
         buttons_ = controls->AddComponent<ButtonGame>();
-        buttons_->objectFireCreackerParent = parent_;
+        buttons_->objectFirecrackerParent = parent_;
         controls->SetActive(true);
         Step();
     }
 
     // A build spot "LandPut<i>" at `at` with its hidden marker, known to the wave controller.
     GameObject* AddSpot(Vec3 at) {
-        const int i = static_cast<int>(waves_->landPutFireCracker.size());
+        const int i = static_cast<int>(waves_->landPutFirecracker.size());
         GameObject* spot = world().CreateObject("LandPut" + std::to_string(i));
         spot->SetPosition(at);
         GameObject* marker = world().CreateObject(kBuildSpotMarkerName, spot);
         marker->SetLayer(kBuildSpotLayer);
         marker->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
         marker->SetActive(false);
-        waves_->landPutFireCracker.emplace_back(marker);
+        waves_->landPutFirecracker.emplace_back(marker);
         return spot;
     }
 
@@ -70,11 +70,11 @@ class PlacementTest : public FireCrackerTest {
         script.Drag(world().time().frameCount() + 1, ScreenAt(from), ScreenAt(to), frames);
         engine().input().SetScript(script);
         Step();  // the press
-        GameObject* carrier = buttons_->CreatObj(FireCrackerCarrierTemplateName(1), kBuyButton);
+        GameObject* carrier = buttons_->CreateObj(FirecrackerCarrierTemplateName(1), kBuyButton);
         EXPECT_NE(carrier, nullptr);
         if (!carrier) return {};
         carrier_ = carrier;
-        Handle<GameObject> body = carrier->GetComponent<FireCreackerCalledFirst>()->fireCreackObject;
+        Handle<GameObject> body = carrier->GetComponent<PlacementCarrier>()->firecrackerObject;
         Step(frames / 2);
         if (midway) midway();
         Step(frames - frames / 2 + 1);  // the rest of the moves and the release

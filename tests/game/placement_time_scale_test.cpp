@@ -2,7 +2,7 @@
 // range ring.
 #include <gtest/gtest.h>
 
-#include "firecrackers/ranger_first_fc.h"
+#include "firecrackers/carrier_range_ring.h"
 #include "placement_test_fixture.h"
 #include "platform/render/picture_library.h"
 
@@ -39,9 +39,9 @@ TEST_F(PlacementDragScaleTest, CarrierRingShowsTheRangeWithThePermanentMultiplie
     ring->SetActive(false);
     ring->AddComponent<SpriteRenderer>()->picture = PictureLibrary::Shared().Get("test.ring400");
     ring->SetLocalScale({1.5f, 1.5f, 1});
-    ring->AddComponent<RangerFirstFC>()->indexFC = 3;
+    ring->AddComponent<CarrierRangeRing>()->indexFC = 3;
     ring->SetActive(true);
-    const float s = 1.5f * GameData::GetLevelMultileFC(3) / 2.0f;
+    const float s = 1.5f * GameData::GetLevelMultiplierFC(3) / 2.0f;
     EXPECT_FLOAT_EQ(ring->localScale().x, s);
     EXPECT_FLOAT_EQ(ring->localScale().y, s);
     EXPECT_FLOAT_EQ(ring->localScale().z, 0);

@@ -18,11 +18,11 @@ struct SpotCase {
 
 class PlacementTutorialSpot : public PlacementTest, public ::testing::WithParamInterface<SpotCase> {};
 
-TEST_P(PlacementTutorialSpot, FirstPositionWithoutAFireCracker) {
+TEST_P(PlacementTutorialSpot, FirstPositionWithoutAFirecracker) {
     const SpotCase& c = GetParam();
     MakeField(1000, 1);
     for (int i = 0; i < c.positions; ++i) level_->lis_PosTutorialPut.push_back({-3.0f + 3.0f * i, -1, 0});
-    level_->layerFireCracker = Layers::Bit(kFireCreackerLayer);
+    level_->layerFirecracker = Layers::Bit(kFirecrackerLayer);
     for (int i : c.standing) Place(level_->lis_PosTutorialPut[static_cast<size_t>(i)]);
     EXPECT_EQ(PosPutFirecrackerIndex(*level_), c.expected);
     EXPECT_NE(logText().find("CheckPos1: " + std::to_string(c.expected)), std::string::npos);

@@ -22,11 +22,11 @@ namespace tf::play_hud_testing {
 class PlaySceneFixture : public ::testing::Test {
   protected:
     PlaySceneFixture() {
-        ButtonGame::instan = nullptr;
+        ButtonGame::instance = nullptr;
         ButtonGame::isClickWave = false;
-        GameController::instan = nullptr;
+        GameController::instance = nullptr;
         GameController::isEndGame = false;
-        EnemyMoveController::instan = nullptr;
+        EnemyMoveController::instance = nullptr;
     }
     ~PlaySceneFixture() override { GameController::isEndGame = false; }
 
@@ -38,10 +38,10 @@ class PlaySceneFixture : public ::testing::Test {
         WriteSetting(keys::Map(), map);
         world().LoadScene(kPlayScene);
         engine.RunFrames(2);
-        ASSERT_NE(GameController::instan.Get(), nullptr);
-        ASSERT_NE(ButtonGame::instan.Get(), nullptr);
-        ASSERT_NE(EnemyMoveController::instan.Get(), nullptr);
-        ASSERT_FALSE(EnemyMoveController::instan->landPutFireCracker.empty());
+        ASSERT_NE(GameController::instance.Get(), nullptr);
+        ASSERT_NE(ButtonGame::instance.Get(), nullptr);
+        ASSERT_NE(EnemyMoveController::instance.Get(), nullptr);
+        ASSERT_FALSE(EnemyMoveController::instance->landPutFirecracker.empty());
     }
     void LoadMap1() { LoadMap(1); }
 
@@ -66,7 +66,7 @@ class PlaySceneFixture : public ::testing::Test {
         return button ? OnScreen("cameraButtonFireCreacker", button->position()) : Vec2{};
     }
     // The first build spot, where nothing stands yet.
-    Vec3 FreeSpot() { return EnemyMoveController::instan->landPutFireCracker[0]->parent()->position(); }
+    Vec3 FreeSpot() { return EnemyMoveController::instance->landPutFirecracker[0]->parent()->position(); }
 
     void Play(const InputScript& script, int frames) {
         engine.input().SetScript(script);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "firecrackers/fire_creacker_called_first.h"
+#include "firecrackers/placement_carrier.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
@@ -48,18 +48,18 @@ INSTANTIATE_TEST_SUITE_P(PlayHud, PlayHudLocks,
 
 TEST_F(PlayHud, ALockedCardSellsNothing) {
     LoadMap1();
-    const int money = GameController::instan->GetMoney();
-    const int count = FireCreackerCalledFirst::numberFireCracker;
+    const int money = GameController::instance->GetMoney();
+    const int count = PlacementCarrier::numberFirecracker;
     Drag("Button_BuyFireCreacker3", OnScreen("Main Camera", FreeSpot()));
-    EXPECT_EQ(GameController::instan->GetMoney(), money);
-    EXPECT_EQ(FireCreackerCalledFirst::numberFireCracker, count);
+    EXPECT_EQ(GameController::instance->GetMoney(), money);
+    EXPECT_EQ(PlacementCarrier::numberFirecracker, count);
 }
 
 TEST_F(PlayHud, EachControlButtonShowsItsState) {
     LoadMap(2);
-    ButtonGame& game = *ButtonGame::instan;
-    GameController::instan->isOffHand = true;  // the camera controller's call on maps after the first
-    EnemyMoveController::instan->isTestTimeScale = true;
+    ButtonGame& game = *ButtonGame::instance;
+    GameController::instance->isOffHand = true;  // the camera controller's call on maps after the first
+    EnemyMoveController::instance->isTestTimeScale = true;
     const TextureUIButton& t = game.textureUIButton;
     auto shown = [](const Handle<GameObject>& b) { return b->GetComponent<SpriteRenderer>()->picture; };
     EXPECT_EQ(shown(game.buttonPause), t.textureUIButtonDefault.buttonPauseOn);
@@ -92,8 +92,8 @@ TEST_F(PlayHud, EachControlButtonShowsItsState) {
 
 TEST_F(PlayHud, TheKeysPressTheScenesOwnButtons) {
     LoadMap(2);
-    ButtonGame& game = *ButtonGame::instan;
-    GameController::instan->isOffHand = true;
+    ButtonGame& game = *ButtonGame::instance;
+    GameController::instance->isOffHand = true;
     InputScript script;
     script.Key(NextFrame(), "Space");
     Play(script, 3);
@@ -109,14 +109,14 @@ TEST_F(PlayHud, TheKeysPressTheScenesOwnButtons) {
 
 TEST_F(PlayHud, TheBombAndAirStrikeCardsStartUnavailable) {
     LoadMap(6);
-    const ButtonGame& game = *ButtonGame::instan;
-    const Color unavailable = GameController::instan->colorButtonFireNotMoney.WithAlpha(1);
+    const ButtonGame& game = *ButtonGame::instance;
+    const Color unavailable = GameController::instance->colorButtonFireNotMoney.WithAlpha(1);
     ASSERT_TRUE(game.textureButtonBomb);
     ASSERT_TRUE(game.textureButtonFly);
     EXPECT_EQ(game.textureButtonBomb->color, unavailable);
     EXPECT_EQ(game.textureButtonFly->color, unavailable);
-    EXPECT_EQ(game.percentageFireCreacker7->text, "0%");
-    EXPECT_EQ(game.percentageFireCreacker8->text, "0%");
+    EXPECT_EQ(game.percentageFirecracker7->text, "0%");
+    EXPECT_EQ(game.percentageFirecracker8->text, "0%");
     EXPECT_EQ(game.textNumberFC7->text, "0");
 }
 

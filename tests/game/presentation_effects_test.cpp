@@ -7,7 +7,7 @@
 #include "platform/render/trail_renderer.h"
 #include "presentation/fix_pos_button.h"
 #include "presentation/layer_text_mesh.h"
-#include "presentation/play_paticle.h"
+#include "presentation/particle_player.h"
 #include "presentation/shadow.h"
 #include "presentation/time_destroy.h"
 #include "presentation/trail_renderer_reset_on_disable.h"
@@ -17,13 +17,13 @@ namespace tf::presentation_testing {
 namespace {
 
 TEST_F(PresentationTest, TimeDestroyEndsItsObjectAfterItsGameTime) {
-    for (StypeDes kind : {StypeDes::SetActive, StypeDes::Destroy}) {
+    for (StyleDes kind : {StyleDes::SetActive, StyleDes::Destroy}) {
         SCOPED_TRACE(static_cast<int>(kind));
         world.time().SetTimeScale(1);
         Handle<GameObject> obj = Make("Effect");
         AddConfigured<TimeDestroy>(obj.Get(), [&](TimeDestroy& t) {
             t.timeDesTroy = 0.5f;
-            t.stypeDes = kind;
+            t.styleDes = kind;
         });
         Step(20);
         world.time().SetTimeScale(0);
@@ -33,7 +33,7 @@ TEST_F(PresentationTest, TimeDestroyEndsItsObjectAfterItsGameTime) {
         ASSERT_TRUE(obj);
         EXPECT_TRUE(obj->activeSelf()) << "29 frames of game time are not yet 0.5 s";
         Step();
-        if (kind == StypeDes::SetActive) {
+        if (kind == StyleDes::SetActive) {
             ASSERT_TRUE(obj);
             EXPECT_FALSE(obj->activeSelf());
         } else {
@@ -65,7 +65,7 @@ TEST_F(PresentationTest, TimeDestroyRejectsATimeOrKindItCannotKeep) {
         Handle<GameObject> obj = Make("Odd");
         AddConfigured<TimeDestroy>(obj.Get(), [&](TimeDestroy& t) {
             t.timeDesTroy = c.time;
-            t.stypeDes = static_cast<StypeDes>(c.kind);
+            t.styleDes = static_cast<StyleDes>(c.kind);
         });
         Step(120);
         ASSERT_TRUE(obj);
@@ -149,12 +149,12 @@ TEST_F(PresentationTest, LayerTextMeshSetsTheDrawOrderOfItsRenderer) {
     AddConfigured<LayerTextMesh>(Make("NoRenderer"), [](LayerTextMesh& l) { l.SortLayer = 7; });
 }
 
-// --- PlayPaticle: stops the game where that is meant, never in the Play scene.
+// --- ParticlePlayer: stops the game where that is meant, never in the Play scene.
 
-class PresentationPlayPaticleTest : public PresentationTest {
+class PresentationParticlePlayerTest : public PresentationTest {
   protected:
     // The effect object with three inactive particle objects under it.
-    PlayPaticle* MakeEffect() {
+    ParticlePlayer* MakeEffect() {
         GameObject* root = Make("Fireworks");
         ParticleSystem* systems[3];
         for (int i = 0; i < 3; ++i) {
@@ -165,7 +165,7 @@ class PresentationPlayPaticleTest : public PresentationTest {
             systems[i]->emissionRate = 0;
             systems[i]->lifetime = 100;
         }
-        return AddConfigured<PlayPaticle>(root, [&](PlayPaticle& p) {
+        return AddConfigured<ParticlePlayer>(root, [&](ParticlePlayer& p) {
             p.particle1 = systems[0];
             p.particle2 = systems[1];
             p.particle3 = systems[2];
@@ -178,8 +178,8 @@ class PresentationPlayPaticleTest : public PresentationTest {
     }
 };
 
-TEST_F(PresentationPlayPaticleTest, OutsideThePlaySceneStopsTheGameAndRunsTheEffectOnRealTime) {
-    PlayPaticle* effect = MakeEffect();
+TEST_F(PresentationParticlePlayerTest, OutsideThePlaySceneStopsTheGameAndRunsTheEffectOnRealTime) {
+    ParticlePlayer* effect = MakeEffect();
     EXPECT_EQ(world.time().timeScale(), 0);
     Step();
     effect->gameObject()->SendMessage("PlayPaticle1");
@@ -192,8 +192,8 @@ TEST_F(PresentationPlayPaticleTest, OutsideThePlaySceneStopsTheGameAndRunsTheEff
     EXPECT_NEAR(OldestAge(*effect->particle1), 31 / 60.0f, 1e-3f) << "advanced on real time while stopped";
 }
 
-TEST_F(PresentationPlayPaticleTest, InThePlaySceneLeavesTheTimeScaleAndWarns) {
-    PlayPaticle* effect = nullptr;
+TEST_F(PresentationParticlePlayerTest, InThePlaySceneLeavesTheTimeScaleAndWarns) {
+    ParticlePlayer* effect = nullptr;
     world.RegisterScene("GamePlay", [&](World&) { effect = MakeEffect(); });
     world.time().SetTimeScale(2);
     world.LoadScene("GamePlay");
@@ -206,13 +206,13 @@ TEST_F(PresentationPlayPaticleTest, InThePlaySceneLeavesTheTimeScaleAndWarns) {
     EXPECT_FALSE(effect->particle1->isPlaying());
 }
 
-TEST_F(PresentationPlayPaticleTest, WithoutItsFirstEffectSaysSoAndStillActivatesTheOthers) {
+TEST_F(PresentationParticlePlayerTest, WithoutItsFirstEffectSaysSoAndStillActivatesTheOthers) {
     GameObject* root = Make("Fireworks");
     GameObject* other = world.CreateObject("Particle2", root);
     other->SetActive(false);
     auto* ps = other->AddComponent<ParticleSystem>();
-    auto* effect = AddConfigured<PlayPaticle>(root, [&](PlayPaticle& p) { p.particle2 = ps; });
-    effect->PlayPaticle1();
+    auto* effect = AddConfigured<ParticlePlayer>(root, [&](ParticlePlayer& p) { p.particle2 = ps; });
+    effect->PlayAll();
     Step(2);
     EXPECT_TRUE(other->activeSelf());
     EXPECT_NE(logText().find("error: PlayPaticle on Fireworks: particle1 is not set"), std::string::npos);

@@ -30,9 +30,9 @@ class TweenTest : public PresentationTest {
 using TweenCall = void (UiGame::*)(Handle<GameObject>, Handle<GameObject>, float);
 
 TEST_F(TweenTest, FirstUiGameStaysTheInstance) {
-    EXPECT_EQ(UiGame::instan, ui);
+    EXPECT_EQ(UiGame::instance, ui);
     Make("Second")->AddComponent<UiGame>();
-    EXPECT_EQ(UiGame::instan, ui);
+    EXPECT_EQ(UiGame::instance, ui);
 }
 
 TEST_F(TweenTest, ACopiedUiGameLeavesTheOriginalsSlideRunning) {
@@ -43,7 +43,7 @@ TEST_F(TweenTest, ACopiedUiGameLeavesTheOriginalsSlideRunning) {
     copy->MoveLerpToPos(Make("Panel"), Make("PanelOpen", {1, 0, 0}), 50);
     Step();
     EXPECT_FLOAT_EQ(bar->position().x, 5);
-    EXPECT_TRUE(ui->corotineMove.running());
+    EXPECT_TRUE(ui->coroutineMove.running());
 }
 
 TEST_F(TweenTest, SecondBarSlideReplacesTheFirstAndLeavesTheShopSlideRunning) {
@@ -60,12 +60,12 @@ TEST_F(TweenTest, SecondBarSlideReplacesTheFirstAndLeavesTheShopSlideRunning) {
     Step();
     EXPECT_FLOAT_EQ(bar->position().x, -2.5f) << "only the second slide moves the bar";
     EXPECT_FLOAT_EQ(shop->position().x, 6) << "the shop slide goes on";
-    StepUntilEnded(ui->corotineMove, 200);
-    StepUntilEnded(ui->corotineMoveShop, 200);
+    StepUntilEnded(ui->coroutineMove, 200);
+    StepUntilEnded(ui->coroutineMoveShop, 200);
     EXPECT_TRUE(bar->position().ApproxEquals(barClosed->position()));
     EXPECT_TRUE(shop->position().ApproxEquals(shopOpen->position()));
-    EXPECT_FALSE(ui->corotineMove.running());
-    EXPECT_FALSE(ui->corotineMoveShop.running());
+    EXPECT_FALSE(ui->coroutineMove.running());
+    EXPECT_FALSE(ui->coroutineMoveShop.running());
 }
 
 TEST_F(TweenTest, TweensOnNoHandleNeitherStopNorGetStopped) {
@@ -74,7 +74,7 @@ TEST_F(TweenTest, TweensOnNoHandleNeitherStopNorGetStopped) {
     GameObject* bar = Make("Bar");
     GameObject* barOpen = Make("BarOpen", {0, 4, 0});
     ui->MoveLerpToPos(bar, barOpen, 50);
-    ui->MoveLerfToPosNoStop(item, slot, 50);
+    ui->MoveLerpToPosNoStop(item, slot, 50);
     ui->MoveLerpToPos(bar, barOpen, 50);
     ui->MoveLerpToPosShop(bar, barOpen, 50);
     Step();
@@ -129,8 +129,8 @@ TEST_F(TweenTest, SlowLerpFarFromTheOriginStillArrivesAndEnds) {
     GameObject* obj = Make("Obj", {1000, -700, 0});
     GameObject* target = Make("Target", {1010, -690, 0});
     ui->MoveLerpToPos(obj, target, 1);
-    StepUntilEnded(ui->corotineMove, 20000);
-    EXPECT_FALSE(ui->corotineMove.running()) << "the tween must not creep on forever below float resolution";
+    StepUntilEnded(ui->coroutineMove, 20000);
+    EXPECT_FALSE(ui->coroutineMove.running()) << "the tween must not creep on forever below float resolution";
     EXPECT_TRUE(obj->position().ApproxEquals(target->position()));
 }
 
@@ -140,11 +140,11 @@ TEST_F(TweenTest, DestroyingTheMovedObjectOrItsTargetEndsTheTween) {
         GameObject* obj = Make("Obj");
         GameObject* target = Make("Target", {100, 0, 0});
         ui->MoveLerpToPos(obj, target, 1);
-        ui->MoveTowarPos(obj, target, 1);
+        ui->MoveTowardsPos(obj, target, 1);
         Step(70);
         world.Destroy(destroyMoved ? obj : target);
         Step(2);
-        EXPECT_FALSE(ui->corotineMove.running());
+        EXPECT_FALSE(ui->coroutineMove.running());
         EXPECT_FALSE(ui->coMove.running());
     }
 }
@@ -156,8 +156,8 @@ TEST_F(TweenTest, EveryTweenCallRejectsMissingObjectsAndBadSpeeds) {
     };
     const Call calls[] = {{&UiGame::MoveLerpToPos, "MoveLerpToPos"},
                           {&UiGame::MoveLerpToPosShop, "MoveLerpToPosShop"},
-                          {&UiGame::MoveLerfToPosNoStop, "MoveLerfToPosNoStop"},
-                          {&UiGame::MoveTowarPos, "MoveTowarPos"}};
+                          {&UiGame::MoveLerpToPosNoStop, "MoveLerfToPosNoStop"},
+                          {&UiGame::MoveTowardsPos, "MoveTowarPos"}};
     GameObject* obj = Make("Hand", {1, 2, 0});
     GameObject* target = Make("Target", {5, 5, 0});
     for (const Call& call : calls) {
@@ -191,7 +191,7 @@ class TweenMoveTowardsTest : public TweenTest {
 
 TEST_F(TweenMoveTowardsTest, WaitsRealTimeWhilePausedThenStepsAndFinishesAfterArrival) {
     world.time().SetTimeScale(0);
-    ui->MoveTowarPos(hand, Make("Target", {3, 0, 0}), 50);
+    ui->MoveTowardsPos(hand, Make("Target", {3, 0, 0}), 50);
     Step(59);
     EXPECT_EQ(hand->position(), Vec3()) << "0.99 s have not passed yet";
     EXPECT_FALSE(animator->GetBool("isMove"));
@@ -209,8 +209,8 @@ TEST_F(TweenMoveTowardsTest, WaitsRealTimeWhilePausedThenStepsAndFinishesAfterAr
 
 TEST_F(TweenMoveTowardsTest, StopsAfterTheStepInWhichTheHookSaysStop) {
     int asked = 0;
-    ui->stopMoveTowar = [&] { return ++asked >= 2; };
-    ui->MoveTowarPos(hand, Make("Target", {3, 0, 0}), 50);
+    ui->stopMoveTowards = [&] { return ++asked >= 2; };
+    ui->MoveTowardsPos(hand, Make("Target", {3, 0, 0}), 50);
     Step(60 + 1);
     EXPECT_FLOAT_EQ(hand->position().x, 1) << "the step in which it said stop is still taken";
     Step(200);
@@ -222,11 +222,11 @@ TEST_F(TweenMoveTowardsTest, StopsAfterTheStepInWhichTheHookSaysStop) {
 
 TEST_F(TweenMoveTowardsTest, ANewMoveReplacesTheRunningOneAndWaitsAgain) {
     GameObject* far = Make("Far", {10, 0, 0});
-    ui->MoveTowarPos(hand, far, 10);
+    ui->MoveTowardsPos(hand, far, 10);
     Step(65);
     const Vec3 reached = hand->position();
     ASSERT_GT(reached.x, 0);
-    ui->MoveTowarPos(hand, Make("Back", {-1, 0, 0}), 10);
+    ui->MoveTowardsPos(hand, Make("Back", {-1, 0, 0}), 10);
     Step(59);
     EXPECT_EQ(hand->position(), reached) << "the first move no longer runs";
     Step();
@@ -240,9 +240,9 @@ TEST_F(TweenMoveTowardsTest, MoveFinishCanRestartTheMoveAndClearItself) {
     ui->moveFinish = [&] {
         turns.push_back(hand->position().x);
         if (turns.size() == 3) ui->moveFinish = nullptr;
-        ui->MoveTowarPos(hand, turns.size() % 2 ? start : end, 100);
+        ui->MoveTowardsPos(hand, turns.size() % 2 ? start : end, 100);
     };
-    ui->MoveTowarPos(hand, end, 100);
+    ui->MoveTowardsPos(hand, end, 100);
     Step(600);
     EXPECT_EQ(turns, (std::vector<float>{1, 0, 1}));
     EXPECT_FALSE(ui->coMove.running()) << "the fourth move ended with no callback left";
@@ -251,7 +251,7 @@ TEST_F(TweenMoveTowardsTest, MoveFinishCanRestartTheMoveAndClearItself) {
 
 TEST_F(TweenTest, MoveTowardsWithoutAnAnimatorStillMovesAndWarns) {
     GameObject* obj = Make("Plain");
-    ui->MoveTowarPos(obj, Make("Target", {1, 0, 0}), 100);
+    ui->MoveTowardsPos(obj, Make("Target", {1, 0, 0}), 100);
     Step(60);
     EXPECT_EQ(obj->position(), Vec3(1, 0, 0));
     EXPECT_NE(logText().find("warning: UiGame.MoveTowarPos: Plain has no animator"), std::string::npos);

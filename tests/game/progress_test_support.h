@@ -15,12 +15,12 @@
 namespace tf::progress_testing {
 
 inline void ResetGameStatics() {
-    GameData::tex_ObjChoosedInfor = nullptr;
+    GameData::tex_ObjChosenInformation = nullptr;
     GameData::isBonus = true;
     GameData::xGcoin = 1;
     GameData::levelGcoin = 1;
     GameData::isSetSelectLevelMap = false;
-    GameData::objPutFireCracker = nullptr;
+    GameData::objPutFirecracker = nullptr;
     GameData::indexChooseFC = 1;
     GameState::userSprite.reset();
     GameState::lisObjFriend.clear();

@@ -67,7 +67,7 @@ TEST_F(DrawPathTest, RoadWithAtMostOneChildGetsPoint1AndPoint2AtTheOrigin) {
 TEST_F(DrawPathTest, BuildsTheCurveOfItsControlPoints) {
     const std::vector<Vec3> points = {{-4, 1}, {-1, 2}, {2, 0}, {4, 1}};
     DrawPath* path = MakeRoad(nullptr, points);
-    path->smootPoitMove = 0.02f;
+    path->smoothPointMove = 0.02f;
     path->DrawPathNew();
     const RoadCurve expected = BuildRoadCurve(points, 0.02f);
     EXPECT_EQ(path->lisPointMove, expected.rawSamples);
@@ -80,7 +80,7 @@ TEST_F(DrawPathTest, BuildsTheCurveOfItsControlPoints) {
 TEST_F(DrawPathTest, HandsOutTheListsThemselvesAndTheyOutliveTheRoad) {
     DrawPath* path = MakeRoad(nullptr, {{0, 0}, {3, 1}});
     path->DrawPathNew();
-    EXPECT_EQ(path->pointMoves_Lis().get(), path->lisPointSmoot.get());
+    EXPECT_EQ(path->pointMoves_Lis().get(), path->lisPointSmooth.get());
     EXPECT_EQ(path->angleZ_Lis().get(), path->lisAngle.get());
     const RoadPoints held = path->pointMoves_Lis();
     const RoadAngles heldAngles = path->angleZ_Lis();

@@ -5,7 +5,7 @@
 
 #include "road_test_fixture.h"
 #include "roads/round_controller.h"
-#include "roads/round_controller_fire_cracker.h"
+#include "roads/round_controller_firecracker.h"
 
 namespace tf {
 namespace {
@@ -41,10 +41,10 @@ TEST_F(RoadSetBuilderTest, MakesOneRoadObjectPerRoadWithItsPointsInOrder) {
     }
 }
 
-TEST_F(RoadSetBuilderTest, FireCrackerSetGetsItsOwnClassAndName) {
+TEST_F(RoadSetBuilderTest, FirecrackerSetGetsItsOwnClassAndName) {
     GameObject* set = BuildRoadSet(world, nullptr, ThreeRoadMap(), true);
     EXPECT_EQ(set->name(), "RoundControllerFireCracker");
-    EXPECT_NE(set->GetComponent<RoundControllerFireCracker>(), nullptr);
+    EXPECT_NE(set->GetComponent<RoundControllerFirecracker>(), nullptr);
     EXPECT_EQ(set->GetComponent<RoundController>(), nullptr);
 }
 
@@ -83,9 +83,9 @@ TEST_F(RoadSetBuilderTest, SetBuiltInATemplateWorksOnceCopiedIntoTheScene) {
     const GameObject* tpl = world.Template("Map");
     ASSERT_NE(tpl, nullptr);
     GameObject* map = world.Instantiate(*tpl);
-    EXPECT_FALSE(RoundController::instan);
+    EXPECT_FALSE(RoundController::instance);
     Step();
-    EXPECT_EQ(RoundController::instan.Get(), map->GetComponentInChildren<RoundController>());
+    EXPECT_EQ(RoundController::instance.Get(), map->GetComponentInChildren<RoundController>());
     EXPECT_EQ(RoundController::GetPointOnRoad(0)->front(), Vec3(-5, 3));
     EXPECT_FALSE(RoundController::GetPointOnRoad(62)->empty());
     EXPECT_TRUE(logText().empty()) << logText();

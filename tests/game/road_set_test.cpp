@@ -11,7 +11,7 @@
 
 #include "road_test_fixture.h"
 #include "roads/round_controller.h"
-#include "roads/round_controller_fire_cracker.h"
+#include "roads/round_controller_firecracker.h"
 
 namespace tf {
 namespace {
@@ -23,12 +23,12 @@ using ::testing::Values;
 
 // The same questions of either road-set class.
 struct Sets {
-    static RoadSet* Of(GameObject* obj, bool forFireCracker) {
-        return forFireCracker ? static_cast<RoadSet*>(obj->GetComponent<RoundControllerFireCracker>())
+    static RoadSet* Of(GameObject* obj, bool forFirecracker) {
+        return forFirecracker ? static_cast<RoadSet*>(obj->GetComponent<RoundControllerFirecracker>())
                               : static_cast<RoadSet*>(obj->GetComponent<RoundController>());
     }
-    static RoadPoints Points(bool forFireCracker, int i) {
-        return forFireCracker ? RoundControllerFireCracker::GetPointOnRoad(i)
+    static RoadPoints Points(bool forFirecracker, int i) {
+        return forFirecracker ? RoundControllerFirecracker::GetPointOnRoad(i)
                               : RoundController::GetPointOnRoad(i);
     }
 };
@@ -36,10 +36,10 @@ struct Sets {
 class RoadSetTest : public RoadTest {
   protected:
     // The road set of this layout, after its first frame tick.
-    RoadSet* Built(const RoadSetSpec& layout, bool forFireCracker = false, GameObject* parent = nullptr) {
-        GameObject* obj = BuildRoadSet(world, parent, layout, forFireCracker);
+    RoadSet* Built(const RoadSetSpec& layout, bool forFirecracker = false, GameObject* parent = nullptr) {
+        GameObject* obj = BuildRoadSet(world, parent, layout, forFirecracker);
         Step();
-        return Sets::Of(obj, forFireCracker);
+        return Sets::Of(obj, forFirecracker);
     }
     static DrawPath* Variant(const RoadSet& set, int road, int variant) {
         return set.roadParent_Lis[static_cast<size_t>(road)]->GetChild(variant)->GetComponent<DrawPath>();
@@ -96,16 +96,16 @@ TEST_F(RoadSetTest, RoadSetObjectIsHiddenOnceBuilt) {
 
 class RoadSetCopies : public RoadSetTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(RoadSetCopies, ShiftControlPointsByAtMostEpsilonAndOnlyTheFireCrackersMoveTheEntry) {
-    const bool forFireCracker = GetParam();
+TEST_P(RoadSetCopies, ShiftControlPointsByAtMostEpsilonAndOnlyTheFirecrackersMoveTheEntry) {
+    const bool forFirecracker = GetParam();
     RoadSetSpec layout = ThreeRoadMap();
     layout.epsilon = 0.3f;
     GameObject* map = world.CreateObject("Map");
     map->SetPosition({1.3f, -0.7f});
-    RoadSet* set = Built(layout, forFireCracker, map);
+    RoadSet* set = Built(layout, forFirecracker, map);
     for (int r = 0; r < 3; ++r) {
         const GameObject* designed = set->roadParent_Lis[static_cast<size_t>(r)]->GetChild(0);
-        const Vec3 entry = Sets::Points(forFireCracker, r * 21)->front();
+        const Vec3 entry = Sets::Points(forFirecracker, r * 21)->front();
         EXPECT_LT(Distance(entry, layout.roads[static_cast<size_t>(r)].points.front() + Vec3{1.3f, -0.7f}),
                   1e-5f);
         for (int v = 1; v < 21; ++v) {
@@ -120,8 +120,8 @@ TEST_P(RoadSetCopies, ShiftControlPointsByAtMostEpsilonAndOnlyTheFireCrackersMov
                     EXPECT_NE(shift, Vec3{});
                 }
             }
-            const Vec3 copyEntry = Sets::Points(forFireCracker, r * 21 + v)->front();
-            if (forFireCracker) {
+            const Vec3 copyEntry = Sets::Points(forFirecracker, r * 21 + v)->front();
+            if (forFirecracker) {
                 EXPECT_NE(copyEntry, entry) << "road " << r << " copy " << v;
             } else {
                 EXPECT_EQ(copyEntry, entry) << "road " << r << " copy " << v;
@@ -162,7 +162,7 @@ TEST_F(RoadSetTest, SharedHolderIsCopiedUnderEachRoadCopy) {
 
 struct EpsilonCase {
     const char* name;
-    bool forFireCracker;
+    bool forFirecracker;
     float scene;
     float used;
 };
@@ -173,7 +173,7 @@ TEST_P(RoadSetEpsilon, SmallOrUnusableValuesBecomeTheDefault) {
     const EpsilonCase& c = GetParam();
     RoadSetSpec layout = ThreeRoadMap();
     layout.epsilon = c.scene;
-    EXPECT_EQ(Built(layout, c.forFireCracker)->epsilon, c.used);
+    EXPECT_EQ(Built(layout, c.forFirecracker)->epsilon, c.used);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(RoadRules, RoadSetEpsilon,
                                 EpsilonCase{"firecracker_infinite", true, kInf, 0.44f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RoadSetTest, FireCrackerSetWithZeroEpsilonCopiesTheRoadsExactly) {
+TEST_F(RoadSetTest, FirecrackerSetWithZeroEpsilonCopiesTheRoadsExactly) {
     RoadSetSpec layout = ThreeRoadMap();
     layout.epsilon = 0;
     Built(layout, true);
     for (int v = 1; v < 21; ++v)
-        EXPECT_EQ(*RoundControllerFireCracker::GetPointOnRoad(21 + v),
-                  *RoundControllerFireCracker::GetPointOnRoad(21));
+        EXPECT_EQ(*RoundControllerFirecracker::GetPointOnRoad(21 + v),
+                  *RoundControllerFirecracker::GetPointOnRoad(21));
 }
 
 // --- Sea roads.
@@ -240,8 +240,8 @@ TEST_F(RoadSetTest, IndicesOutsideTheListGiveEmptyListsAndAlarmIndexFive) {
             EXPECT_TRUE(RoundController::GetPointOnRoad(i)->empty()) << when << " " << i;
             EXPECT_TRUE(RoundController::GetRotateZ(i)->empty()) << when << " " << i;
             EXPECT_EQ(RoundController::GetAlarmIndex(i), 5) << when << " " << i;
-            EXPECT_TRUE(RoundControllerFireCracker::GetPointOnRoad(i)->empty()) << when << " " << i;
-            EXPECT_EQ(RoundControllerFireCracker::GetAlarmIndex(i), 5) << when << " " << i;
+            EXPECT_TRUE(RoundControllerFirecracker::GetPointOnRoad(i)->empty()) << when << " " << i;
+            EXPECT_EQ(RoundControllerFirecracker::GetAlarmIndex(i), 5) << when << " " << i;
         }
     };
     check("before any build");
@@ -255,10 +255,10 @@ TEST_F(RoadSetTest, IndicesOutsideTheListGiveEmptyListsAndAlarmIndexFive) {
 TEST_F(RoadSetTest, EnemiesSetRegistersOnItsFirstTickAndTheOtherAtCreation) {
     GameObject* enemies = BuildRoadSet(world, nullptr, ThreeRoadMap(), false);
     GameObject* lands = BuildRoadSet(world, nullptr, ThreeRoadMap(), true);
-    EXPECT_FALSE(RoundController::instan);
-    EXPECT_EQ(RoundControllerFireCracker::instan.Get(), lands->GetComponent<RoundControllerFireCracker>());
+    EXPECT_FALSE(RoundController::instance);
+    EXPECT_EQ(RoundControllerFirecracker::instance.Get(), lands->GetComponent<RoundControllerFirecracker>());
     Step();
-    EXPECT_EQ(RoundController::instan.Get(), enemies->GetComponent<RoundController>());
+    EXPECT_EQ(RoundController::instance.Get(), enemies->GetComponent<RoundController>());
 }
 
 TEST_F(RoadSetTest, ALaterRoadSetLeavesTheRegisteredOneInPlace) {
@@ -266,7 +266,7 @@ TEST_F(RoadSetTest, ALaterRoadSetLeavesTheRegisteredOneInPlace) {
     Step();
     BuildRoadSet(world, nullptr, ThreeRoadMap(), false);
     Step();
-    EXPECT_EQ(RoundController::instan.Get(), first->GetComponent<RoundController>());
+    EXPECT_EQ(RoundController::instance.Get(), first->GetComponent<RoundController>());
 }
 
 // --- Sets that are not as they should be.
@@ -322,14 +322,14 @@ TEST_F(RoadSetTest, FlatListSurvivesASceneChangeWithoutDangling) {
 
     world.LoadScene("OneRoad");
     Step();  // the old scene is gone, the new road set has not ticked yet
-    EXPECT_FALSE(RoundController::instan);
+    EXPECT_FALSE(RoundController::instance);
     EXPECT_TRUE(RoundController::GetPointOnRoad(30)->empty());
     EXPECT_EQ(RoundController::GetAlarmIndex(30), 5);
     EXPECT_EQ(*held, points);  // a mover's list stays valid
     EXPECT_EQ(*heldAngles, angles);
 
     Step();
-    EXPECT_TRUE(RoundController::instan);
+    EXPECT_TRUE(RoundController::instance);
     EXPECT_FALSE(RoundController::GetPointOnRoad(20)->empty());
     EXPECT_TRUE(RoundController::GetPointOnRoad(21)->empty());
     EXPECT_TRUE(RoundController::GetPointOnRoad(30)->empty());

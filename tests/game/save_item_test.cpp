@@ -30,7 +30,7 @@ TEST_F(SaveItemTest, EachItemKindHasItsOwnCountKeyAndPrice) {
     int expectedCount = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(SaveItem::GetPriseItem(c.item), c.price);
+        EXPECT_EQ(SaveItem::GetPriceItem(c.item), c.price);
         EXPECT_EQ(SaveItem::GetNameItem(c.item), c.key);
         SaveItem::AddNumberItem(c.item, ++expectedCount);
         EXPECT_EQ(store().GetInt(c.key), expectedCount);
@@ -45,7 +45,7 @@ TEST_F(SaveItemTest, KindsWithoutACountOrPriceAreHandledSafely) {
          {NameItem::enableItem, NameItem::itemShop, static_cast<NameItem>(42), static_cast<NameItem>(-1)}) {
         SCOPED_TRACE(static_cast<int>(item));
         log::ClearCaptured();
-        EXPECT_EQ(SaveItem::GetPriseItem(item), 0);
+        EXPECT_EQ(SaveItem::GetPriceItem(item), 0);
         EXPECT_EQ(SaveItem::GetNameItem(item), "");
         EXPECT_EQ(SaveItem::GetNumberItem(item), 0);
         SaveItem::AddNumberItem(item, 3);

@@ -9,8 +9,8 @@
 
 #include "app/autoplay.h"
 #include "enemies/enemy_move_controller.h"
+#include "firecrackers/firecracker.h"
 #include "firecrackers/menu_button_parameter.h"
-#include "firecrackers/parent_fire_creacker.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/play_scene.h"
@@ -39,25 +39,25 @@ struct Seen {
 class ScriptedPlayTest : public ::testing::Test {
   protected:
     ScriptedPlayTest() {
-        ButtonGame::instan = nullptr;
-        GameController::instan = nullptr;
+        ButtonGame::instance = nullptr;
+        GameController::instance = nullptr;
         GameController::isEndGame = false;
-        EnemyMoveController::instan = nullptr;
-        MenuButtonParameter::instan = nullptr;
+        EnemyMoveController::instance = nullptr;
+        MenuButtonParameter::instance = nullptr;
     }
     ~ScriptedPlayTest() override { GameController::isEndGame = false; }
 
-    std::vector<ParentFireCreacker*> Placed() {
-        std::vector<ParentFireCreacker*> out;
-        if (GameObject* parent = ButtonGame::instan ? ButtonGame::instan->GetParentFC() : nullptr)
+    std::vector<Firecracker*> Placed() {
+        std::vector<Firecracker*> out;
+        if (GameObject* parent = ButtonGame::instance ? ButtonGame::instance->GetParentFC() : nullptr)
             for (const auto& child : parent->children())
-                if (auto* fc = child->GetComponent<ParentFireCreacker>(); fc && child->activeInHierarchy())
+                if (auto* fc = child->GetComponent<Firecracker>(); fc && child->activeInHierarchy())
                     out.push_back(fc);
         return out;
     }
 
     void Look(Seen& seen) {
-        for (ParentFireCreacker* fc : Placed()) {
+        for (Firecracker* fc : Placed()) {
             seen.kindsPlaced.insert(fc->indexFC);
             if (fc->isFire && fc->targetToFire) seen.kindsFiring.insert(fc->indexFC);
             seen.upgraded |= fc->levelIndex > 0;
@@ -79,10 +79,10 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     bot->idle = false;
     world.LoadScene(kPlayScene);
     engine.RunFrames(2);
-    ASSERT_NE(ButtonGame::instan.Get(), nullptr);
+    ASSERT_NE(ButtonGame::instance.Get(), nullptr);
     // A purse deep enough that every kind is on the field before the waves grow strong.
-    GameController::instan->AddMoney(kExtraMoney, false);
-    const int startMoney = GameController::instan->GetMoney();
+    GameController::instance->AddMoney(kExtraMoney, false);
+    const int startMoney = GameController::instance->GetMoney();
 
     Seen seen;
     while (!seen.All() && world.time().frameCount() < kMaxFrames && bot->result().empty()) {
@@ -93,8 +93,8 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     EXPECT_TRUE(seen.upgraded);
     EXPECT_TRUE(seen.modeChanged);
     EXPECT_TRUE(seen.hellfire);
-    EXPECT_GT(GameController::instan->numberEnemyKilled, 0);
-    EXPECT_GT(GameController::instan->GetMoneyTotal(), 0) << "rewards paid; start money " << startMoney;
+    EXPECT_GT(GameController::instance->numberEnemyKilled, 0);
+    EXPECT_GT(GameController::instance->GetMoneyTotal(), 0) << "rewards paid; start money " << startMoney;
 
     // Once a wave is on the field and every kind shoots, open one firecracker's menu and keep
     // the picture.
@@ -108,9 +108,9 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     botHolder->SetActive(false);  // the bot's own clicks would close the menu
     engine.RunFrames(30);         // its last drag or tap plays to its end
     // The leftmost one: the menu slides in over the right of the field.
-    std::vector<ParentFireCreacker*> placed = Placed();
+    std::vector<Firecracker*> placed = Placed();
     ASSERT_FALSE(placed.empty());
-    ParentFireCreacker* chosen = *std::min_element(placed.begin(), placed.end(), [](auto* a, auto* b) {
+    Firecracker* chosen = *std::min_element(placed.begin(), placed.end(), [](auto* a, auto* b) {
         return a->gameObject()->position().x < b->gameObject()->position().x;
     });
     GameObject* field = world.Find("Main Camera");
@@ -119,9 +119,9 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
             field->GetComponent<Camera>()->WorldToScreen(chosen->gameObject()->position()));
     engine.input().SetScript(tap);
     engine.RunFrames(60);
-    ASSERT_NE(MenuButtonParameter::instan.Get(), nullptr);
-    EXPECT_FALSE(MenuButtonParameter::instan->IsMenuMoving()) << "the menu rests where it shows";
-    EXPECT_TRUE(chosen->isChosed);
+    ASSERT_NE(MenuButtonParameter::instance.Get(), nullptr);
+    EXPECT_FALSE(MenuButtonParameter::instance->IsMenuMoving()) << "the menu rests where it shows";
+    EXPECT_TRUE(chosen->isChosen);
     EXPECT_TRUE(engine.SaveScreenshot("scripted_play.png"));
 }
 

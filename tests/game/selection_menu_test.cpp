@@ -13,20 +13,20 @@ struct ButtonCase {
     const char* name;
     const char* button;
     bool settled;  // the menu has finished sliding in
-    std::function<bool(const ParentFireCreacker&, const GameObject& body)> acted;
+    std::function<bool(const Firecracker&, const GameObject& body)> acted;
 };
 
-bool Sold(const ParentFireCreacker&, const GameObject& body) {
+bool Sold(const Firecracker&, const GameObject& body) {
     return !body.activeSelf();
 }
-bool Upgrading(const ParentFireCreacker& fc, const GameObject&) {
-    return fc.isUpleveling;
+bool Upgrading(const Firecracker& fc, const GameObject&) {
+    return fc.isUpgrading;
 }
-bool HellFiring(const ParentFireCreacker& fc, const GameObject&) {
+bool HellFiring(const Firecracker& fc, const GameObject&) {
     return fc.isHellFiring;
 }
-std::function<bool(const ParentFireCreacker&, const GameObject&)> Mode(const char* mode) {
-    return [mode](const ParentFireCreacker& fc, const GameObject&) { return fc.nameTargetOldRotate == mode; };
+std::function<bool(const Firecracker&, const GameObject&)> Mode(const char* mode) {
+    return [mode](const Firecracker& fc, const GameObject&) { return fc.nameTargetOldRotate == mode; };
 }
 
 class SelectionMenuButton : public SelectionTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -75,8 +75,8 @@ TEST_F(SelectionMenuTest, UpgradeClosesTheMenuAndDeselects) {
     TapAt(kSpot);
     ASSERT_TRUE(MenuSettled());
     TapButton("ButtonUpgrade");
-    EXPECT_TRUE(FC().isUpleveling);
-    EXPECT_FALSE(FC().isChosed);
+    EXPECT_TRUE(FC().isUpgrading);
+    EXPECT_FALSE(FC().isChosen);
     EXPECT_TRUE(MenuClosed());
 }
 
@@ -84,17 +84,17 @@ TEST_F(SelectionMenuTest, TargetModeColoursOnlyTheChosenLabel) {
     MakeSelectionField();
     TapAt(kSpot);
     TapButton("ButtonTargetStrong");
-    EXPECT_EQ(menu_->textTargetStrongest->color, menu_->colorTextChose);
+    EXPECT_EQ(menu_->textTargetStrongest->color, menu_->colorTextChoose);
     EXPECT_EQ(menu_->textTargetNearest->color, menu_->colorText);
     EXPECT_EQ(menu_->textTargetWeak->color, menu_->colorText);
-    EXPECT_TRUE(FC().isChosed) << "a target-mode click keeps the menu";
+    EXPECT_TRUE(FC().isChosen) << "a target-mode click keeps the menu";
 }
 
 struct RefusalCase {
     const char* name;
     const char* button;
-    std::function<void(ParentFireCreacker&)> arrange;
-    std::function<bool(const ParentFireCreacker&, const GameObject&)> acted;
+    std::function<void(Firecracker&)> arrange;
+    std::function<bool(const Firecracker&, const GameObject&)> acted;
 };
 
 class SelectionRefusal : public SelectionTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -113,17 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
     Selection, SelectionRefusal,
     ::testing::Values(
         RefusalCase{"SellDuringTheTutorial", "ButtonSell",
-                    [](ParentFireCreacker&) { SelectionSeams::Current().isTutorial = [] { return true; }; },
-                    Sold},
+                    [](Firecracker&) { SelectionSeams::Current().isTutorial = [] { return true; }; }, Sold},
         RefusalCase{"SellDuringTheItem6Lesson", "ButtonSell",
-                    [](ParentFireCreacker&) { GameController::instan->isTutoItem6 = true; }, Sold},
-        RefusalCase{"UpgradeDuringTheHellfireLesson", "ButtonUpgrade",
-                    [](ParentFireCreacker&) {
-                        SelectionSeams::Current().isTutorialHellFireTarget = [] { return true; };
-                    },
-                    Upgrading},
-        RefusalCase{"HellFireBeforeFullCharge", "ButtonHellFire",
-                    [](ParentFireCreacker& fc) { fc.hellFire = 99; }, HellFiring}),
+                    [](Firecracker&) { GameController::instance->isTutorialItem6 = true; }, Sold},
+        RefusalCase{
+            "UpgradeDuringTheHellfireLesson", "ButtonUpgrade",
+            [](Firecracker&) { SelectionSeams::Current().isTutorialHellFireTarget = [] { return true; }; },
+            Upgrading},
+        RefusalCase{"HellFireBeforeFullCharge", "ButtonHellFire", [](Firecracker& fc) { fc.hellFire = 99; },
+                    HellFiring}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(SelectionTapTest, TapSelectsShowsTheRingAndFillsTheMenu) {
     MakeSelectionField();
     EXPECT_FALSE(RingShown());
     TapAt(kSpot);
-    EXPECT_TRUE(FC().isChosed);
+    EXPECT_TRUE(FC().isChosen);
     EXPECT_TRUE(RingShown());
     EXPECT_EQ(menu_->textName->text, "MINIGUN");
     EXPECT_TRUE(MenuSettled()) << "the menu slides in";
@@ -25,12 +25,12 @@ TEST_F(SelectionTapTest, MenuIsRefreshedEvery0_4SecondsOfGameTime) {
     TapAt(kSpot, 1);
     const double selectedAt = world().time().time();
     FC().priceSell = 123;
-    RunUntil([&] { return menu_->textPriseSell->text == "Sell 123"; }, 1);
+    RunUntil([&] { return menu_->textPriceSell->text == "Sell 123"; }, 1);
     EXPECT_NEAR(world().time().time() - selectedAt, 0.4, 1.5 / 60);
     world().time().SetTimeScale(0);
     FC().priceSell = 7;
     Step(60);
-    EXPECT_EQ(menu_->textPriseSell->text, "Sell 123") << "the refresh pauses with the game";
+    EXPECT_EQ(menu_->textPriceSell->text, "Sell 123") << "the refresh pauses with the game";
 }
 
 TEST_F(SelectionTapTest, TapIsIgnoredWhileTheShopIsOpen) {
@@ -38,7 +38,7 @@ TEST_F(SelectionTapTest, TapIsIgnoredWhileTheShopIsOpen) {
     TapAt({3, 2, 0});  // empty ground: the new firecracker's selection ends
     SelectionSeams::Current().isShopOn = [] { return true; };
     TapAt(kSpot);
-    EXPECT_FALSE(FC().isChosed);
+    EXPECT_FALSE(FC().isChosen);
     EXPECT_FALSE(RingShown());
 }
 
@@ -56,7 +56,7 @@ TEST_F(SelectionTapTest, TapMakesItsKindTheOneTheBoardShows) {
 struct DeselectCase {
     const char* name;
     Vec3 tap;
-    bool tutoItem6;
+    bool tutorialItem6;
     bool stillSelected;
     bool menuStays;
 };
@@ -73,9 +73,9 @@ TEST_P(SelectionDeselect, PressElsewhere) {
     pedestal->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
     TapAt(kSpot);
     ASSERT_TRUE(MenuSettled());
-    level_->isTutoItem6 = c.tutoItem6;
+    level_->isTutorialItem6 = c.tutorialItem6;
     TapAt(c.tap);
-    EXPECT_EQ(FC().isChosed, c.stillSelected);
+    EXPECT_EQ(FC().isChosen, c.stillSelected);
     EXPECT_EQ(RingShown(), c.stillSelected);
     if (c.menuStays)
         EXPECT_TRUE(MenuSettled());
@@ -92,20 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DeselectCase{"EmptyGroundDuringTheItem6Lesson", {3, -2, 0}, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SelectionTapTest, TapOnAnotherFireCrackerSelectsItAndRefillsTheMenu) {
+TEST_F(SelectionTapTest, TapOnAnotherFirecrackerSelectsItAndRefillsTheMenu) {
     MakeSelectionField();
     Handle<GameObject> other = DragAndDrop({-2, -1, 0}, {-1, 1, 0});
     ASSERT_TRUE(other);
     TapAt(kSpot);
     FC().priceSell = 11;
-    auto& second = *other->GetComponent<ParentFireCreacker>();
+    auto& second = *other->GetComponent<Firecracker>();
     second.priceSell = 22;
     TapAt({-1, 1, 0});
-    EXPECT_FALSE(FC().isChosed);
-    EXPECT_TRUE(second.isChosed);
-    EXPECT_EQ(menu_->textPriseSell->text, "Sell 22");
+    EXPECT_FALSE(FC().isChosen);
+    EXPECT_TRUE(second.isChosen);
+    EXPECT_EQ(menu_->textPriceSell->text, "Sell 22");
     StepSeconds(1);
-    EXPECT_EQ(menu_->textPriseSell->text, "Sell 22") << "the deselected one no longer refreshes";
+    EXPECT_EQ(menu_->textPriceSell->text, "Sell 22") << "the deselected one no longer refreshes";
 }
 
 TEST_F(SelectionTapTest, OpeningTheSettingsPanelDeselectsAndClosesTheMenu) {
@@ -114,7 +114,7 @@ TEST_F(SelectionTapTest, OpeningTheSettingsPanelDeselectsAndClosesTheMenu) {
     ASSERT_TRUE(MenuSettled());
     buttons_->isSetting = true;
     Step();
-    EXPECT_FALSE(FC().isChosed);
+    EXPECT_FALSE(FC().isChosen);
     EXPECT_FALSE(RingShown());
     EXPECT_TRUE(MenuClosed());
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "firecrackers/fire_creacker_selection.h"
+#include "firecrackers/firecracker_selection.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "firecrackers/selection_seams.h"
 #include "placement_test_fixture.h"
@@ -24,13 +24,13 @@ class SelectionTest : public PlacementTest {
     static constexpr Vec3 kSpot = kSelectionSpot;
 
     SelectionTest() {
-        MenuButtonParameter::instan = nullptr;
-        UiGame::instan = nullptr;
+        MenuButtonParameter::instance = nullptr;
+        UiGame::instance = nullptr;
         SelectionSeams::Current() = {};
     }
     ~SelectionTest() override {
-        MenuButtonParameter::instan = nullptr;
-        UiGame::instan = nullptr;
+        MenuButtonParameter::instance = nullptr;
+        UiGame::instance = nullptr;
         SelectionSeams::Current() = {};
     }
 
@@ -53,10 +53,10 @@ class SelectionTest : public PlacementTest {
         menu_->menuButton = world().CreateObject("MenuButton");
         menu_->menuButton->SetPosition(menu_->posMenuButtonEnable);
         for (auto* label :
-             {&menu_->textName, &menu_->textPriseSell, &menu_->textUpgrade, &menu_->textHellFire,
+             {&menu_->textName, &menu_->textPriceSell, &menu_->textUpgrade, &menu_->textHellFire,
               &menu_->textTargetNearest, &menu_->textTargetStrongest, &menu_->textTargetWeak})
             *label = world().CreateObject("label")->AddComponent<TextRenderer>();
-        menu_->colorTextChose = Color::Hex(0x00ff00);
+        menu_->colorTextChoose = Color::Hex(0x00ff00);
         menu_->colorText = Color::Hex(0x808080);
         menu_->cameraButton = menuCamera;
         menu_->cameraZoomMove = camera_;
@@ -95,7 +95,7 @@ class SelectionTest : public PlacementTest {
     }
     void TapButton(const std::string& name) { TapAt(ButtonAt(name)); }
 
-    ParentFireCreacker& FC() const { return *fc_->GetComponent<ParentFireCreacker>(); }
+    Firecracker& FC() const { return *fc_->GetComponent<Firecracker>(); }
     bool RingShown() const { return FC().sphereFire->activeSelf(); }
     bool MenuSettled() {
         return RunUntil([&] { return !menu_->IsMenuMoving(); }, 3);

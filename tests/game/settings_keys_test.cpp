@@ -31,9 +31,9 @@ TEST_F(SettingsKeysTest, ProgressKeysCarryTheDifficultySuffixInItsOwnForm) {
         {[](int L) { return keys::NumberStar(7, L).name; }, "NumberStar7", "NumberStar7_2", "NumberStar7_3"},
         {[](int L) { return keys::NumberStar(12, L).name; }, "NumberStar12", "NumberStar12_2",
          "NumberStar12_3"},
-        {[](int L) { return keys::SetMapTargetttt(L).name; }, "SetMapTargetttt", "SetMapTargetttt2",
+        {[](int L) { return keys::MissionTarget(L).name; }, "SetMapTargetttt", "SetMapTargetttt2",
          "SetMapTargetttt3"},
-        {[](int L) { return keys::Wined(L).name; }, "Wined", "Wined_2", "Wined_3"},
+        {[](int L) { return keys::Won(L).name; }, "Wined", "Wined_2", "Wined_3"},
         {[](int L) { return keys::StarMission(L).name; }, "starMission", "starMission_2", "starMission_3"},
     };
     for (const Case& c : cases) {
@@ -68,9 +68,9 @@ TEST_F(SettingsKeysTest, AbsentKeysReadTheirDefaults) {
         {keys::MapMax(3), "MapMax_3", 2},
         {keys::NumberStar(3, 1), "NumberStar3", 0},
         {keys::NumberStar(3, 2), "NumberStar3_2", 0},
-        {keys::SetMapTargetttt(1), "SetMapTargetttt", -1},
-        {keys::SetMapTargetttt(3), "SetMapTargetttt3", -1},
-        {keys::Wined(2), "Wined_2", 0},
+        {keys::MissionTarget(1), "SetMapTargetttt", -1},
+        {keys::MissionTarget(3), "SetMapTargetttt3", -1},
+        {keys::Won(2), "Wined_2", 0},
         {keys::StarMission(1), "starMission", -10},
         {keys::StarMission(3), "starMission_3", -10},
         {keys::Coin(), "Coin", 0},
@@ -101,11 +101,11 @@ TEST_F(SettingsKeysTest, AbsentKeysReadTheirDefaults) {
         float def;
     };
     const FloatCase floats[] = {
-        {keys::FireCrackerrrr(4), "FireCrackerrrr4", 1},
+        {keys::FirecrackerMultiplier(4), "FireCrackerrrr4", 1},
         {keys::EnemyHeart("SHIP GUARD"), "heartSHIP GUARD", 0},
         {keys::EnemySpeedMove("SHIP GUARD"), "speedMoveSHIP GUARD", 0},
         {keys::EnemyTimeBurn("SHIP GUARD"), "timeBurnSHIP GUARD", 0},
-        {keys::DentaTimeStable(), "DentaTimeStable", -1},
+        {keys::DeltaTimeStable(), "DentaTimeStable", -1},
         {keys::DisWithP1(), "DisWithP1", 1},
     };
     for (const FloatCase& c : floats) {
@@ -161,16 +161,16 @@ TEST_F(SettingsKeysTest, ValueOfTheWrongTypeReadsTheDefault) {
     store().SetString("DentaTimeStable", "0.5");
     EXPECT_EQ(ReadSetting(keys::Map()), 1);
     EXPECT_EQ(ReadSetting(keys::Coin()), 0);
-    EXPECT_EQ(ReadSetting(keys::SetMapTargetttt(2)), -1);
+    EXPECT_EQ(ReadSetting(keys::MissionTarget(2)), -1);
     EXPECT_EQ(ReadSetting(keys::UserName()), "");
-    EXPECT_EQ(ReadSetting(keys::DentaTimeStable()), -1);
+    EXPECT_EQ(ReadSetting(keys::DeltaTimeStable()), -1);
 }
 
 TEST_F(SettingsKeysTest, NonFiniteStoredFloatReadsTheDefault) {
     for (float stored : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         log::ClearCaptured();
         store().SetFloat("DentaTimeStable", stored);
-        EXPECT_EQ(ReadSetting(keys::DentaTimeStable()), -1);
+        EXPECT_EQ(ReadSetting(keys::DeltaTimeStable()), -1);
         EXPECT_NE(logText().find("DentaTimeStable"), std::string::npos) << logText();
     }
 }

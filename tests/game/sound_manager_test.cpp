@@ -167,8 +167,8 @@ TEST_P(SoundLoopChannel, PauseStopsItAndPlayAllRestartsItAtFullVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     SoundChannels, SoundLoopChannel,
-    ::testing::Values(LoopChannelCase{"Laze", &SoundManager::PlayLazeLoop, &SoundManager::StopLazeLoop,
-                                      &SoundManager::sourceLoopLaze, &SoundManager::lazeOldIndex},
+    ::testing::Values(LoopChannelCase{"Laze", &SoundManager::PlayLaserLoop, &SoundManager::StopLaserLoop,
+                                      &SoundManager::sourceLoopLaser, &SoundManager::laserOldIndex},
                       LoopChannelCase{"Slow", &SoundManager::PlaySlowLoop, &SoundManager::StopSlowLoop,
                                       &SoundManager::sourceLoopSlow, &SoundManager::slowOldIndex},
                       LoopChannelCase{"BurnFire", &SoundManager::PlayBurnFireLoop,
@@ -242,7 +242,7 @@ TEST_P(SoundStoredSwitches, AreAppliedAndShownAtCreation) {
     EXPECT_EQ(store().GetInt("SoundTrack", -1), c.musicOn ? 1 : 0);
     EXPECT_EQ(store().GetInt("CheckBugSound111", -1), 2);
     EXPECT_EQ(Pool(m, 0).enabled(), c.effectsOn);
-    EXPECT_EQ(m.sourceLoopLaze->enabled(), c.effectsOn);
+    EXPECT_EQ(m.sourceLoopLaser->enabled(), c.effectsOn);
     EXPECT_EQ(m.musicSource->volume, c.musicOn ? 1.0f : 0.0f);
     EXPECT_TRUE(m.musicSource->isPlaying()) << "music runs, silently when off";
     EXPECT_EQ(normal->text, c.normalLabel);
@@ -341,7 +341,7 @@ TEST_F(SoundManagerTest, SoundManagerLaterCopyRemovesItselfAndTheFirstStays) {
     SoundManager& first = Build();
     SoundManager& again = Build();
     EXPECT_EQ(&again, &first);
-    EXPECT_EQ(SoundManager::instan.Get(), &first);
+    EXPECT_EQ(SoundManager::instance.Get(), &first);
     Step();
     int managers = 0;
     for (const auto& root : world.roots()) managers += root->GetComponent<SoundManager>() != nullptr;
@@ -357,16 +357,16 @@ TEST_F(SoundManagerTest, SoundManagerIsKeptAcrossSceneLoadsAndTakesUpEachNewPlay
     });
     world.LoadScene("GamePlay");
     Step();
-    SoundManager* manager = SoundManager::instan.Get();
+    SoundManager* manager = SoundManager::instance.Get();
     ASSERT_NE(manager, nullptr);
-    manager->PlayLazeLoop(TestClip("beam"), 7);
+    manager->PlayLaserLoop(TestClip("beam"), 7);
     EXPECT_FALSE(manager->ControlSoundNormal());
 
     world.ReloadScene();  // "Restart Mission"
     Step();
-    EXPECT_EQ(SoundManager::instan.Get(), manager);
+    EXPECT_EQ(SoundManager::instance.Get(), manager);
     EXPECT_EQ(labels.back()->text, "Sound Off") << "the new scene's label shows the stored switch";
-    EXPECT_EQ(manager->lazeOldIndex, -10) << "the old scene's firecrackers own no channel";
+    EXPECT_EQ(manager->laserOldIndex, -10) << "the old scene's firecrackers own no channel";
     EXPECT_TRUE(manager->musicSource->isPlaying());
 }
 

@@ -87,7 +87,7 @@ TEST_F(WaveController, EnemiesStartOneAfterAnotherAndTheCounterFollows) {
     EXPECT_NEAR(started[1] - started[0], 0.952, 0.04);  // 1.2 - 0.248
     EXPECT_NEAR(started[2] - started[1], 0.952, 0.04);
     EXPECT_EQ(level.tex_NumberEnemyInWave->text, "0/3");
-    EXPECT_EQ(level.numberMaveInMap, 1);
+    EXPECT_EQ(level.numberWaveInMap, 1);
 }
 
 TEST_F(WaveController, FirstCountdownShowsEightDownToOneThenWaveOne) {
@@ -348,15 +348,15 @@ TEST_F(WaveController, ReleaseEndsWhenRoadZeroIsTheSeaOrEveryRoadIs) {
 
 TEST_F(WaveController, DeviceFactorComesFromTheStoredFrameTime) {
     MakeLevel();
-    WriteSetting(keys::DentaTimeStable(), 0.033f);
+    WriteSetting(keys::DeltaTimeStable(), 0.033f);
     EnemyMoveController& measured = MakeMap(WavesOf(SameWaves(1, 1)));
     Step();
     EXPECT_TRUE(measured.isTestTimeScale);
-    EXPECT_FLOAT_EQ(measured.speedTestMobie, 0.033f * 68);
+    EXPECT_FLOAT_EQ(measured.deviceSpeedFactor, 0.033f * 68);
     measured.SetSpeedEnemy(0);
-    EXPECT_FLOAT_EQ(measured.speedTestMobie, 1.268f);
+    EXPECT_FLOAT_EQ(measured.deviceSpeedFactor, 1.268f);
     measured.SetSpeedEnemy(-0.5f);
-    EXPECT_FLOAT_EQ(measured.speedTestMobie, 1.268f);
+    EXPECT_FLOAT_EQ(measured.deviceSpeedFactor, 1.268f);
     EXPECT_NE(logText().find("a frame time of -0.5 s gives no device factor"), std::string::npos);
 
     ResetStatics();
@@ -365,7 +365,7 @@ TEST_F(WaveController, DeviceFactorComesFromTheStoredFrameTime) {
     EnemyMoveController& unmeasured = MakeMap(WavesOf(SameWaves(1, 1)));
     Step();
     EXPECT_FALSE(unmeasured.isTestTimeScale);
-    EXPECT_FLOAT_EQ(unmeasured.speedTestMobie, 1.268f);
+    EXPECT_FLOAT_EQ(unmeasured.deviceSpeedFactor, 1.268f);
 }
 
 TEST_F(WaveController, BadTablesAndMapsAreReportedAndStillEnd) {

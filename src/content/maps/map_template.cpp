@@ -104,7 +104,7 @@ void Build(World& world, GameObject& root, const MapData& map, const MapEnemyTem
     setup.isTurnAutomatic = map.isTurnAutomatic;
     setup.isMapBonus = map.isMapBonus;
     setup.timeNextWave = map.timeNextWave;
-    AddEnemyMoveController(world, root, setup).landPutFireCracker = std::move(markers);
+    AddEnemyMoveController(world, root, setup).landPutFirecracker = std::move(markers);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 //   "Subways"               objects named "Subway" with a trigger box: enemies inside are underground
 //   "DarkNight"             the night overlay (only on a night map)
 //   "EnemyMoveController"   the wave controller: the wave table, the land kinds as gameObjectMove,
-//                           the boats as obj_Sea, the build-spot markers as landPutFireCracker
+//                           the boats as obj_Sea, the build-spot markers as landPutFirecracker
 #pragma once
 
 #include <string>

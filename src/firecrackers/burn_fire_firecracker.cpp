@@ -1,0 +1,31 @@
+#include "firecrackers/burn_fire_firecracker.h"
+
+namespace tf {
+namespace {
+constexpr float kFirstTick = 0.5f;
+constexpr float kTick = 0.05f;
+constexpr const char* kRepeat = "FireBurnRepeat";
+}  // namespace
+
+void BurnFireFirecracker::Awake() {
+    BeamFirecracker::Awake();
+    BindMethod(kRepeat, &BurnFireFirecracker::FireBurnRepeat);
+}
+
+void BurnFireFirecracker::Start() {
+    RefreshFigures();
+    BeamFirecracker::Start();
+}
+
+void BurnFireFirecracker::Fire() {
+    StartBeam(kRepeat, kFirstTick, kTick);
+}
+
+void BurnFireFirecracker::FireBurnRepeat() {
+    if (BeamHolds())
+        LossHeartTarget(Damage(), targetToFire);
+    else
+        EndBeam(kRepeat);
+}
+
+}  // namespace tf

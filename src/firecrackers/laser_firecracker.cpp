@@ -1,0 +1,39 @@
+#include "firecrackers/laser_firecracker.h"
+
+namespace tf {
+namespace {
+constexpr float kTick = 0.05f;
+constexpr const char* kRepeat = "FireLazeRepeat";
+}  // namespace
+
+void LaserFirecracker::Awake() {
+    BeamFirecracker::Awake();
+    BindMethod(kRepeat, &LaserFirecracker::LaserStep);
+}
+
+void LaserFirecracker::Start() {
+    RefreshFigures();
+    BeamFirecracker::Start();
+}
+
+void LaserFirecracker::Fire() {
+    StartBeam(kRepeat, kTick, kTick);
+    StretchToTarget();
+}
+
+void LaserFirecracker::LaserStep() {
+    if (!BeamHolds()) {
+        EndBeam(kRepeat);
+        return;
+    }
+    LossHeartTarget(Damage(), targetToFire);
+    StretchToTarget();
+}
+
+void LaserFirecracker::StretchToTarget() {
+    GameObject* beam = cartridge.Get();
+    const GameObject* target = targetToFire.Get();
+    if (beam && target) ScaleToTarget(*beam, *target);
+}
+
+}  // namespace tf

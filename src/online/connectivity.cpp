@@ -1,0 +1,45 @@
+#include "online/connectivity.h"
+
+#include "online/online_settings.h"
+#include "online/online_trace.h"
+#include "platform/core/log.h"
+#include "platform/core/single_instance.h"
+
+namespace tf {
+
+void Connectivity::Awake() {
+    if (!ClaimInstanceOrLeave(instan, this)) return;
+    gameObject()->world()->DontDestroyOnLoad(gameObject());
+}
+
+void Connectivity::CheckInternet() {
+    if (!isCheckInternetFinish) return;
+    isCheckInternetFinish = false;
+    request_ = HttpProbe::Current().Begin(online::Address(online::kProbeAddress));
+}
+
+void Connectivity::Update() {
+    if (!request_) return;
+    const std::optional<ProbeResult> result = request_->Poll();
+    if (!result) return;
+    request_.reset();
+    isInternet = result->ok;
+    isCheckInternetFinish = true;
+    if (!result->ok) log::Info("connectivity: offline (" + result->error + ")");
+    EmitOnlineEvent("probe", {{"ok", result->ok}});
+}
+
+void Connectivity::OnApplicationPause(bool) {
+    CheckInternet();
+}
+
+bool Connectivity::IsOnline() {
+    const Connectivity* self = instan.Get();
+    return self && self->isInternet;
+}
+
+void Connectivity::Check() {
+    if (Connectivity* self = instan.Get()) self->CheckInternet();
+}
+
+}  // namespace tf

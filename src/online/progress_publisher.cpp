@@ -52,8 +52,10 @@ void ProgressPublisher::CheckConnectToRank(SubmitType type) {
 }
 
 Task ProgressPublisher::Publish(SubmitType type) {
-    std::shared_ptr<ProbeRequest> probe = HttpProbe::Current().Begin(online::Address(online::kProbeAddress));
-    co_await WaitUntil([probe] { return probe->Poll().has_value(); });
+    const std::unique_ptr<ProbeRequest> probe =
+        HttpProbe::Current().Begin(online::Address(online::kProbeAddress));
+    ProbeRequest* request = probe.get();  // the sequence's own local keeps it while it waits
+    co_await WaitUntil([request] { return request->Poll().has_value(); });
     const ProbeResult result = *probe->Poll();
     log::Info("ShowLeaderBoard check internet WWW: " + result.error);
     if (!result.ok) {

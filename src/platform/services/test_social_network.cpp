@@ -91,7 +91,9 @@ SocialResult TestSocialNetwork::Get(const std::string& path) const {
             data.push_back({{"score", f.score}, {"user", {{"id", f.id}, {"name", f.name}}}});
         return Ok({{"data", data}});
     }
-    for (const TestSocialUser& f : friends) {
+    std::vector<TestSocialUser> everyone = friends;
+    everyone.push_back(user);
+    for (const TestSocialUser& f : everyone) {
         if (path != "/" + f.id + "/picture?g&width=128&height=128") continue;
         SocialResult r = Ok(nullptr);
         if (f.hasPicture) r.texture = Square(f.picture);

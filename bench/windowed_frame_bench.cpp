@@ -8,9 +8,9 @@
 #include "app/autoplay.h"
 #include "enemies/enemy_move_controller.h"
 #include "level/game_controller.h"
-#include "level/play_scene.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "play/play_scene.h"
 #include "progress/settings_access.h"
 
 namespace {

@@ -267,7 +267,7 @@ void AutoplayBot::Report() {
     nlohmann::json line = {
         {"map", gc.mapIndex},
         {"difficulty", LevelMapName(GameData::GetLevelMap())},
-        {"play", GameData::xGcoin == 1 ? "ordinary" : "gift"},
+        {"play", CurrentPlay::xGcoin == 1 ? "ordinary" : "gift"},
         {"result", result_},
         {"stars", won ? StarsForHearts(gc.GetHeart(), gc.heartsAtStart) : 0},
         {"hearts", gc.GetHeart()},

@@ -52,7 +52,7 @@ std::string ApplyChoice(const GameOptions& o) {
     if (!o.map) return {};
     // The Menu offers only maps that are open (and the bonus map), so the command line does too.
     const int open = GameState::GetMapMax();
-    if (*o.map > open && *o.map != GameData::GetMapBouseIndex())
+    if (*o.map > open && *o.map != GameData::GetMapBonusIndex())
         return "map " + std::to_string(*o.map) + " is locked in " + LevelMapName(GameData::GetLevelMap()) +
                " (maps 1 to " + std::to_string(open) + " are open)";
     WriteSetting(keys::Map(), *o.map);

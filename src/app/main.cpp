@@ -3,16 +3,16 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/check_content.h"
 #include "app/game_options.h"
 #include "app/session_bot.h"
-#include "content/check_content.h"
 #include "gift/notification_runtime.h"
 #include "level/load_scene_play.h"
-#include "level/play_scene.h"
 #include "menu/menu_scene.h"
 #include "menu/outro.h"
 #include "platform/app/command_line.h"
 #include "platform/engine.h"
+#include "play/play_scene.h"
 
 int main(int argc, char** argv) {
     tf::EngineOptions options;

@@ -35,7 +35,7 @@ void Enemy::Awake() {
     BindMethod("SlowOff", &Enemy::SlowOff);
 
     const GameController* level = GameController::instance.Get();
-    heart = ScaledHealth(heart, level ? level->mapIndex : 1, GameData::levelGcoin);
+    heart = ScaledHealth(heart, level ? level->mapIndex : 1, CurrentPlay::levelGcoin);
     heartMax = heart;
     speedMoveDefault = speedMove;
     if (const GameObject* bar = heartObject.Get()) scaleHeartDefaultX = bar->localScale().x;

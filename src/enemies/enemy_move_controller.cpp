@@ -30,6 +30,7 @@ std::string NextWaveLabel(int seconds) {
 
 void EnemyMoveController::Awake() {
     if (!instance) instance = this;
+    if (!WaveControllerBase::instance) WaveControllerBase::instance = this;
     BindMethod("CountTimeStartWave", &EnemyMoveController::CountTimeStartWave);
     BindMethod("DisTextWave", &EnemyMoveController::DisTextWave);
 }

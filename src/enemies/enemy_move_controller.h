@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "content/maps/wave_table.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/wave_roads.h"
-#include "enemies/wave_table.h"
 #include "level/wave_controller_base.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/coroutine.h"
@@ -76,7 +76,6 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     bool isRoadSea1 = false;         // a boat has been released in the running wave
     int enemyTotal = 0;              // enemies and boats released: their names "enemy" + n
     float deviceSpeedFactor = kDefaultDeviceFactor;
-    bool isTestTimeScale = false;  // a frame-time measurement exists (fast-forward works)
     int countTimeStartWave = kCountdownNotStarted;
     Coroutine countTime;  // the countdown between waves
     Clip clipNewWave;
@@ -89,7 +88,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
 
     // Starts the first-wave countdown, once per level ("Next Wave-8" .. "Next Wave-1", then wave
     // 1). The argument is ignored.
-    void CallWave(int t);
+    void CallWave(int t) override;
     // The next wave now, when the running wave's release has ended or the field is clear.
     void CallWave() override;
     void CallNewTurnEnemy();

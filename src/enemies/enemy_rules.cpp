@@ -31,7 +31,7 @@ int FrozenStepBack(float speedMove, float timeScale, float deviceFactor) {
 }
 
 float ScaledHealth(float heart, int mapIndex, int levelGcoin) {
-    if (mapIndex != GameData::GetMapBouseIndex()) {
+    if (mapIndex != GameData::GetMapBonusIndex()) {
         if (mapIndex >= 24)
             heart *= 2;
         else if (mapIndex >= 12)

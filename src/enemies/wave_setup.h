@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/maps/wave_table.h"
 #include "enemies/enemy_move_controller.h"
-#include "enemies/wave_table.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 

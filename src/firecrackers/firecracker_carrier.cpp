@@ -1,6 +1,6 @@
 #include "firecrackers/firecracker_carrier.h"
 
-#include "content/maps/map_template.h"
+#include "content/maps/map_field.h"
 #include "firecrackers/carrier_range_ring.h"
 #include "firecrackers/firecracker_art.h"
 #include "firecrackers/firecracker_selection.h"

@@ -79,7 +79,7 @@ void Gift::ScheduleReminders() {
 }
 
 void Gift::SetXGcoin(int x) {
-    GameData::xGcoin = x * doubleGcoin;
+    CurrentPlay::xGcoin = x * doubleGcoin;
     if (doubleGcoin == xGcoinEven) doubleGcoin = 1;
 }
 
@@ -153,8 +153,8 @@ int Gift::StartGiftPlay() {
     const int map = GameData::GetMapGift();
     WriteSetting(keys::Map(), map);
     NextTimeTarget(kFullWait);
-    log::Info("Gift: gift play of map " + std::to_string(map) + " for " + std::to_string(GameData::xGcoin) +
-              " times the Gcoin");
+    log::Info("Gift: gift play of map " + std::to_string(map) + " for " +
+              std::to_string(CurrentPlay::xGcoin) + " times the Gcoin");
     return map;
 }
 

@@ -11,7 +11,7 @@
 //   every frame while GameState::GetMapMax() != 1   DisplayTexTimeRemain()
 //   press on "btnGift"                               SetXGcoin(5), then pick the panel text:
 //                                                    IsWaiting(GetTimeRemain()) -> "shorten the
-//                                                    wait" text; else GameData::xGcoin == 5 ->
+//                                                    wait" text; else CurrentPlay::xGcoin == 5 ->
 //                                                    gift text; else the double-gift text
 //   "btnGiftYes" on a gift text                      StartGiftPlay() -> the map to ChooseMap
 //   the gift video's reward                          DecreaseTimeWait()
@@ -83,7 +83,7 @@ class Gift : public ComponentT<Gift, Behaviour> {
     // cancels them.
     void OnApplicationPause(bool paused) override;
 
-    // The gift button was pressed: GameData::xGcoin = x * doubleGcoin, and a pending event is
+    // The gift button was pressed: CurrentPlay::xGcoin = x * doubleGcoin, and a pending event is
     // used up by this press.
     void SetXGcoin(int x);
     // Refreshes the countdown text, the badge, the collider and the tint.
@@ -102,7 +102,7 @@ class Gift : public ComponentT<Gift, Behaviour> {
     void SetDoubleXGcoin();
 
     // Takes the gift: draws the map (GameData::GetMapGift), writes it as "Map" and restarts the
-    // wait. Returns the map, for the Menu's ChooseMap; GameData::xGcoin keeps what SetXGcoin set.
+    // wait. Returns the map, for the Menu's ChooseMap; CurrentPlay::xGcoin keeps what SetXGcoin set.
     // While the gift is not ready (or the clock guard has tripped) nothing changes and it returns 0.
     int StartGiftPlay();
     // Whether the clock guard has tripped (the button is then hidden).

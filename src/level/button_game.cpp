@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "enemies/enemy_move_controller.h"
 #include "level/button_game_click.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "level/pause_type.h"
+#include "level/wave_controller_base.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
@@ -21,7 +21,7 @@ void ButtonGame::Awake() {
     ClaimInstance(instance, this);
     isBuyOnce = false;
     gameObject()->world()->time().SetTimeScale(1);
-    SetShown(objWatchVideoWhenReplay, GameData::xGcoin != 1);
+    SetShown(objWatchVideoWhenReplay, CurrentPlay::xGcoin != 1);
     UnlockBuyButtons(StoredMap());
     const std::pair<Handle<GameObject>*, void (ButtonGame::*)()> handlers[] = {
         {&buttonPause, &ButtonGame::ButtonPause},
@@ -116,7 +116,7 @@ void ButtonGame::ButtonPause() {
 }
 
 void ButtonGame::ButtonFaster() {
-    const auto* waves = EnemyMoveController::instance.Get();
+    const auto* waves = WaveControllerBase::instance.Get();
     if (ShopOpen() || LevelDecided() || !isPause || !waves || !waves->isTestTimeScale) return;
     PlaySound(clipButton);
     GameTime& time = gameObject()->world()->time();
@@ -133,7 +133,7 @@ void ButtonGame::ButtonWave() {
     PlaySound(clipNextWave);
     if (ClickWaveCount == 0) {
         RunSeam(seams.callFirecrackerFly);
-        if (EnemyMoveController* waves = EnemyMoveController::instance.Get()) waves->CallWave(0);
+        if (WaveControllerBase* waves = WaveControllerBase::instance.Get()) waves->CallWave(0);
     } else if (GameController* gc = GameController::instance.Get()) {
         gc->CallNextWave();
     }
@@ -170,7 +170,7 @@ void ButtonGame::TextureButtonWaveOnOff(const std::string& type) {
 
 void ButtonGame::ButtonBack() {
     PlaySound(clipButton);
-    RunSeam(seams.setBackFromGamePlay);
+    GameData::isBackFromGamePlay = true;
     if (isSetting && !LevelDecided()) {
         try {
             RunSeam(seams.setStarMissionLeft);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scene_names.h"
 #include "level/button_game_seams.h"
 #include "level/button_game_services.h"
 #include "level/button_game_time_scale.h"
@@ -50,8 +51,6 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     static inline Handle<ButtonGame> instance;
     // The last wave was called with the wave button; read and cleared by the wave controller.
     static inline bool isClickWave = false;
-    static constexpr const char* kMenuScene = "Menu";
-    static constexpr const char* kOutroScene = "SceneOutro";
     static constexpr float kCurtainSeconds = 1.68f;
     static constexpr float kFlashSeconds = 0.3f;
     static constexpr float kBackKeySeconds = 0.1f;

@@ -30,8 +30,7 @@ struct ButtonGameSeams {
     Call checkInternet;               // the connectivity probe
     std::function<void(const std::string& state)> setVideoHintState;  // "clickGetMoney", ...
     Call heartsTextNormalColour;
-    Call setStarMissionLeft;   // the mission pop-up: the map was left unfinished
-    Call setBackFromGamePlay;  // the Menu scene: the player comes back from play
+    Call setStarMissionLeft;  // the mission pop-up: the map was left unfinished
 };
 
 // Runs a seam if it is set.

@@ -1,12 +1,12 @@
 // ButtonGame's tap router: each frame, the touch read and sent by the hit object's name.
 #include <map>
 
+#include "content/scene_names.h"
 #include "level/button_game.h"
 #include "level/button_game_names.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
-#include "level/play_scene.h"
-#include "menu/mission_popup.h"
+#include "level/level_rules.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -172,7 +172,7 @@ void ButtonGame::NextMap(GameObject& hit) {
         const int templates = gc ? static_cast<int>(gc->objectMap.size()) : 0;
         // The last template is the bonus map only in a full set of maps; with fewer, the last
         // one is a regular map that "Next Map" must reach.
-        if (map < MissionPopup::LastRegularMap(templates)) WriteSetting(keys::Map(), map + 1);
+        if (map < LastRegularMap(templates)) WriteSetting(keys::Map(), map + 1);
         LoadSceneMenu(kPlayScene);
     }
     StateButtonEndGame(hit);
@@ -186,7 +186,7 @@ void ButtonGame::RestartMission(GameObject& hit) {
         b->LoadSceneMenu(kPlayScene);
         if (GameObject* h = target.Get()) b->StateButtonEndGame(*h);
     };
-    if (GameData::xGcoin == 1)
+    if (CurrentPlay::xGcoin == 1)
         restart();
     else if (services.isRewardedVideoReady())
         services.showRewardedVideo(restart);

@@ -11,7 +11,7 @@ enum class EndPanelKind { win, fail, settings };
 
 // What the first button depends on.
 struct EndPanelPlay {
-    bool ordinary = true;         // GameData::xGcoin == 1
+    bool ordinary = true;         // CurrentPlay::xGcoin == 1
     bool nextMapOpen = false;     // the map played is below the highest unlocked one
     bool giftVideoReady = false;  // a gift play could be restarted through a video
 };

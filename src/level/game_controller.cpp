@@ -58,7 +58,7 @@ void GameController::Awake() {
     numberFirecracker = 0;
     heartsAtStart = hearts;
     DisplayMoneyEnoughBuyFire(money);
-    ShowLabel(labelMap, GameData::xGcoin == 1 ? "MAP " + std::to_string(mapIndex) : "GIFT");
+    ShowLabel(labelMap, CurrentPlay::xGcoin == 1 ? "MAP " + std::to_string(mapIndex) : "GIFT");
     DisplayTextGcoin(kSavedGcoin);
     CallMissionPopup("DisplayPobupMission", seams.displayMissionPopup);
 }
@@ -71,7 +71,7 @@ void GameController::SetMap() {
                   std::to_string(maps) + " map templates; playing map " + std::to_string(maps));
         mapIndex = maps;
     }
-    money = StartMoney(mapIndex, setMoney, GameData::xGcoin, GameData::levelGcoin);
+    money = StartMoney(mapIndex, setMoney, CurrentPlay::xGcoin, CurrentPlay::levelGcoin);
 }
 
 void GameController::PlaceMap() {

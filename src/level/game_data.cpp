@@ -50,7 +50,7 @@ void GameData::SetLevelMap(EnumLevelMap levelMap) {
                      " does not exist; the choice is left as it was");
         return;
     }
-    levelGcoin = static_cast<int>(levelMap) + 1;
+    CurrentPlay::levelGcoin = static_cast<int>(levelMap) + 1;
     WriteSetting(keys::LevelMap(), name);
 }
 
@@ -58,7 +58,7 @@ EnumLevelMap GameData::GetLevelMap() {
     std::string stored = ReadSetting(keys::LevelMap());
     for (EnumLevelMap levelMap : kLevelMaps) {
         if (stored == LevelMapName(levelMap)) {
-            levelGcoin = static_cast<int>(levelMap) + 1;
+            CurrentPlay::levelGcoin = static_cast<int>(levelMap) + 1;
             return levelMap;
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/render/text_renderer.h"
+#include "progress/current_play.h"
 
 namespace tf {
 
@@ -26,12 +27,8 @@ class GameData {
     static inline Handle<TextRenderer> tex_ObjChosenInformation;
     // While true the Menu scene shows the bonus-map marker.
     static inline bool isBonus = true;
-    // Gcoin and money multiplier of the current play: 1 ordinary, 2 bonus map, other values a
-    // gift play.
-    static inline int xGcoin = 1;
-    // Difficulty factor, 1 normal, 2 hard, 3 very hard: scales start money, enemy health and
-    // Gcoin, and picks the set of progress keys.
-    static inline int levelGcoin = 1;
+    // Set by the Play scene's back button: the Menu then opens with the board already open.
+    static inline bool isBackFromGamePlay = false;
     // True while the Menu scene's difficulty choice is open.
     static inline bool isSetSelectLevelMap = false;
     // The build spot the firecracker being placed was dropped on.
@@ -66,7 +63,7 @@ class GameData {
     // A random map for a gift play: 10..48 once more than 10 maps are open, else 2..18.
     static int GetMapGift();
     // The bonus map's number, by which the level controller and enemies recognise it.
-    static int GetMapBouseIndex() { return 50; }
+    static int GetMapBonusIndex() { return 50; }
 
     static constexpr int kMaxLevelFC = 4;
 };

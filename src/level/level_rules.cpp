@@ -1,7 +1,9 @@
 #include "level/level_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "level/game_data.h"
 #include "progress/saturating_int.h"
 
 namespace tf {
@@ -32,6 +34,11 @@ std::optional<int> GcoinFontSize(int gcoin) {
     if (gcoin >= 1'000'000) return 14;
     if (gcoin >= 100'000) return 16;
     return std::nullopt;
+}
+
+int LastRegularMap(int mapTemplates) {
+    const int beforeBonus = GameData::GetMapBonusIndex() - 1;
+    return mapTemplates > 0 ? std::min(mapTemplates, beforeBonus) : beforeBonus;
 }
 
 }  // namespace tf

@@ -19,4 +19,8 @@ int StarsForHearts(int hearts, int heartsAtStart);
 // from 100,000, 1,000,000 and 10,000,000; 10 from 100,000,000.
 std::optional<int> GcoinFontSize(int gcoin);
 
+// The highest map that is neither the bonus map nor beyond the content: the map before the bonus
+// map, or fewer when only `mapTemplates` maps exist (0: unknown, no such limit).
+int LastRegularMap(int mapTemplates);
+
 }  // namespace tf

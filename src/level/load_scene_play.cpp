@@ -1,6 +1,6 @@
 #include "level/load_scene_play.h"
 
-#include "level/play_scene.h"
+#include "content/scene_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 

@@ -2,12 +2,11 @@
 // Play scene.
 #pragma once
 
+#include "content/scene_names.h"
 #include "platform/core/component.h"
 #include "platform/core/world.h"
 
 namespace tf {
-
-inline constexpr const char* kLoadingScene = "SceneLoading";
 
 class LoadScenePlay : public ComponentT<LoadScenePlay, Behaviour> {
   public:

@@ -45,6 +45,7 @@ class TestWaveController : public ComponentT<TestWaveController, WaveControllerB
     // Reports one wave to the level controller and writes its labels.
     void Start() override;
     void CallWave() override;
+    void CallWave(int) override {}  // no countdown: the test map releases at once
     // Keeps the enemy counter and reports the win.
     void Update() override;
     int AliveCount() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scene_names.h"
 #include "level/game_data.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
@@ -15,8 +16,6 @@
 namespace tf {
 
 namespace {
-
-constexpr const char* kMenuScene = "Menu";
 
 // The lowest highest-unlocked map of each bonus position after the first; below 5 is position 0.
 constexpr std::array<int, MapBoard::kBonusPositions - 1> kBonusBandStarts = {5,  8,  10, 12, 16,
@@ -35,7 +34,7 @@ void SetColliderOn(GameObject& button) {
 
 void MapBoard::Awake() {
     SetMap();
-    GameData::xGcoin = 1;
+    CurrentPlay::xGcoin = 1;
     BindMethod("SetFriend", &MapBoard::SetFriend);
 }
 
@@ -75,7 +74,7 @@ void MapBoard::SetMap() {
 }
 
 void MapBoard::SetSpriteFinishMap() {
-    switch (GameData::levelGcoin) {
+    switch (CurrentPlay::levelGcoin) {
         case 2:
             spriteMapFinished = spr_MapFinish.spr_FinishHard;
             break;
@@ -147,7 +146,7 @@ void MapBoard::PosTarget() {
 
 void MapBoard::SetMapBonus() {
     if (!GameData::isBonus) return;
-    switch (GameData::levelGcoin) {
+    switch (CurrentPlay::levelGcoin) {
         case 2:
             objMapBonus = mapBonus.objMapBonusInHard;
             break;

@@ -2,10 +2,10 @@
 
 #include "gift/gift.h"
 #include "menu/map_board.h"
-#include "menu/mission_popup.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/mission_popup.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 #include "sound/menu_sound.h"
@@ -23,7 +23,8 @@ bool ColliderOn(const GameObject* button) {
 
 void MenuButtons::Start() {
     SetBtnChooseLevelMap();
-    if (isBackFromGamePlay || GameData::isSetSelectLevelMap) SetAnimatorBool(SelectMap, "isSelectMap");
+    if (GameData::isBackFromGamePlay || GameData::isSetSelectLevelMap)
+        SetAnimatorBool(SelectMap, "isSelectMap");
     if (GameObject* icon = objIconQuarrelmoor.Get())
         icon->SetActive(GameState::GetMapMax() > kSiblingIconAfterMap);
 }
@@ -82,10 +83,10 @@ void MenuButtons::SetUIObjLevelChoosing() {
     const BtnChooseLevelMap& b = btnChooseLevelMap;
     const Handle<GameObject>* button = &b.objBtnNormal;
     const BoardPicture* picture = &b.spr_BtnChooseNormal;
-    if (GameData::levelGcoin == 2) {
+    if (CurrentPlay::levelGcoin == 2) {
         button = &b.objBtnHard;
         picture = &b.spr_BtnChooseHard;
-    } else if (GameData::levelGcoin == 3) {
+    } else if (CurrentPlay::levelGcoin == 3) {
         button = &b.objBtnVeryHard;
         picture = &b.spr_BtnChooseVeryHard;
     }

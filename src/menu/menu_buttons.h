@@ -25,8 +25,6 @@ class MenuButtons : public ComponentT<MenuButtons, Behaviour> {
   public:
     using Clip = std::shared_ptr<const AudioClip>;
 
-    // Set by the Play scene's back button: the Menu then opens with the board already open.
-    static inline bool isBackFromGamePlay = false;
     static constexpr float kBackKeySeconds = 0.3f;
     static constexpr float kTapSlack = 0.1f;  // world units a tap may move and stay a tap
     static constexpr float kQuitPopUpLerp = 0.68f;

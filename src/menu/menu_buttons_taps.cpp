@@ -8,7 +8,6 @@
 #include "menu/map_board.h"
 #include "menu/menu_button_names.h"
 #include "menu/menu_buttons.h"
-#include "menu/mission_popup.h"
 #include "menu/set_animation_next_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/mission_popup.h"
 #include "presentation/shown.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
@@ -151,7 +151,7 @@ void MenuButtons::PressGift() {
     SetShown(textDecreaseTime, false);
     if (Gift::IsWaiting(gift->GetTimeRemain()))
         SetShown(textDecreaseTime, true);
-    else if (GameData::xGcoin == 5)
+    else if (CurrentPlay::xGcoin == 5)
         SetShown(textGift, true);
     else
         SetShown(textGiftEven, true);
@@ -195,12 +195,12 @@ bool MenuButtons::ReleaseLevelButton(GameObject& hit) {
 
 void MenuButtons::ChooseBonusMap() {
     GameData::isBonus = false;
-    GameData::xGcoin = 2;
+    CurrentPlay::xGcoin = 2;
     if (GameObject* marker = target.Get()) {
         if (const MapBoard* board = MapBoard::instance.Get())
             if (const GameObject* bonus = board->objMapBonus.Get()) marker->SetPosition(bonus->position());
     }
-    ChooseMap(GameData::GetMapBouseIndex());
+    ChooseMap(GameData::GetMapBonusIndex());
 }
 
 void MenuButtons::MapChoice(GameObject& hit, bool down, bool up, Vec3 pointer) {
@@ -228,7 +228,7 @@ void MenuButtons::MapChoice(GameObject& hit, bool down, bool up, Vec3 pointer) {
     isChooseMap = false;
     if (map > GameState::GetMapMax() || !AnimatorBool(SelectMap, "isSelectMap")) return;
     if (GameObject* marker = target.Get()) marker->SetPosition(hit.position());
-    GameData::xGcoin = 1;
+    CurrentPlay::xGcoin = 1;
     ChooseMap(map);
 }
 

@@ -4,13 +4,12 @@
 // the mission pop-up, the share and invite buttons and the Menu music.
 #pragma once
 
+#include "content/scene_names.h"
 #include "menu/menu_design.h"
 #include "menu/menu_services.h"
 #include "platform/core/world.h"
 
 namespace tf {
-
-inline constexpr const char* kStartScene = "SceneStart";
 
 struct MenuSceneOptions {
     MenuDesign design = LoadMenuDesign();

@@ -19,7 +19,7 @@ constexpr float kIconY = -1.92f;
 constexpr Vec2 kIconHit{0.56f, 0.56f};
 
 std::string DifficultyTitle() {
-    switch (GameData::levelGcoin) {
+    switch (CurrentPlay::levelGcoin) {
         case 2:
             return "Hard";
         case 3:

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "content/scene_names.h"
 #include "platform/core/camera.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -13,8 +14,6 @@
 #include "platform/core/world.h"
 
 namespace tf {
-
-inline constexpr const char* kOutroScene = "SceneOutro";
 
 // Slows the whole scene down while it runs.
 class Outro : public ComponentT<Outro, Behaviour> {
@@ -52,7 +51,6 @@ class BtnSkipOutro : public ComponentT<BtnSkipOutro, Behaviour> {
   public:
     static constexpr float kCurtainSeconds = 1.68f;
     static constexpr float kTapSlack = 0.01f;
-    static constexpr const char* kMenuScene = "Menu";
 
     Handle<GameObject> welcomeClose;  // the closing curtain
     bool isClick = true;

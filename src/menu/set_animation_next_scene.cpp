@@ -5,10 +5,10 @@
 
 #include "level/game_data.h"
 #include "level/load_scene_play.h"
-#include "menu/mission_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
+#include "play/mission_popup.h"
 
 namespace tf {
 

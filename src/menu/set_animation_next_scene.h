@@ -5,13 +5,12 @@
 
 #include <functional>
 
+#include "content/scene_names.h"
 #include "platform/core/component.h"
 
 namespace tf {
 
 class MissionPopup;
-
-inline constexpr const char* kMenuScene = "Menu";
 
 class SetAnimationNextScene : public ComponentT<SetAnimationNextScene, Behaviour> {
   public:

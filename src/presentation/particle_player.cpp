@@ -1,14 +1,13 @@
 #include "presentation/particle_player.h"
 
+#include "content/scene_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace tf {
 
-namespace {
-constexpr const char* kPlayScene = "GamePlay";
-}  // namespace
+namespace {}  // namespace
 
 void ParticlePlayer::Awake() {
     BindMethod("PlayPaticle1", &ParticlePlayer::PlayAll);

@@ -1,12 +1,12 @@
 #include "progress/game_state.h"
 
-#include "level/game_data.h"
+#include "progress/current_play.h"
 #include "progress/settings_access.h"
 
 namespace tf {
 
 int GameState::GetMapMax() {
-    return GetMapMax(GameData::levelGcoin);
+    return GetMapMax(CurrentPlay::levelGcoin);
 }
 
 int GameState::GetMapMax(int levelMap) {
@@ -14,29 +14,29 @@ int GameState::GetMapMax(int levelMap) {
 }
 
 void GameState::SetMapMax(int mapMax) {
-    WriteSetting(keys::MapMax(GameData::levelGcoin), mapMax);
+    WriteSetting(keys::MapMax(CurrentPlay::levelGcoin), mapMax);
 }
 
 int GameState::GetMapTarget(std::function<void()> callback) {
     actionSetTarget = std::move(callback);
-    int target = ReadSetting(keys::MissionTarget(GameData::levelGcoin));
+    int target = ReadSetting(keys::MissionTarget(CurrentPlay::levelGcoin));
     // The game writes -1 for "no target"; no map has a number below 1, so any such value means
     // the same.
     return target < 1 ? GetMapMax() : target;
 }
 
 void GameState::SetMapTarget(int mTarget) {
-    WriteSetting(keys::MissionTarget(GameData::levelGcoin), mTarget);
+    WriteSetting(keys::MissionTarget(CurrentPlay::levelGcoin), mTarget);
     if (actionSetTarget) actionSetTarget();
 }
 
 void GameState::SetStar(int mapIndex, int numberStar) {
-    WriteSetting(keys::NumberStar(mapIndex, GameData::levelGcoin), numberStar);
+    WriteSetting(keys::NumberStar(mapIndex, CurrentPlay::levelGcoin), numberStar);
 }
 
 int GameState::GetStar(int mapIndex) {
     // The harder modes open with map 1 counted as fully won.
-    int L = keys::DifficultyFactor(GameData::levelGcoin);
+    int L = keys::DifficultyFactor(CurrentPlay::levelGcoin);
     if (L != 1 && mapIndex == 1) return 5;
     return ReadSetting(keys::NumberStar(mapIndex, L));
 }

@@ -1,6 +1,6 @@
 // Map progress of the difficulty in force, the social-network user and the friends list.
 // Progress lives in the settings store and is read on every call, so a change of
-// GameData::levelGcoin switches every answer to that difficulty's key set at once.
+// CurrentPlay::levelGcoin switches every answer to that difficulty's key set at once.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "level/game_data.h"
+#include "progress/current_play.h"
 #include "progress/saturating_int.h"
 
 namespace tf {
@@ -10,7 +10,7 @@ namespace tf {
 int GcoinWin::Star(int n) {
     static constexpr std::array<int, 5> kBase = {40, 50, 60, 100, 150};
     int base = n >= 2 && n <= 5 ? kBase[static_cast<size_t>(n - 1)] : kBase[0];
-    int factor = SaturatingMul(GameData::xGcoin, GameData::levelGcoin, "Gcoin multiplier");
+    int factor = SaturatingMul(CurrentPlay::xGcoin, CurrentPlay::levelGcoin, "Gcoin multiplier");
     return SaturatingMul(factor, base, "Gcoin per star");
 }
 

@@ -1,5 +1,5 @@
-// Gcoin awarded for the stars of a won level, scaled by the kind of play (GameData::xGcoin) and
-// the difficulty (GameData::levelGcoin). Results beyond the int range are held at its end.
+// Gcoin awarded for the stars of a won level, scaled by the kind of play (CurrentPlay::xGcoin) and
+// the difficulty (CurrentPlay::levelGcoin). Results beyond the int range are held at its end.
 #pragma once
 
 namespace tf {

@@ -2,7 +2,7 @@
 //
 // The spellings ("SetMapTargetttt", "FireCrackerrrr", "CheckBugSound111"...) are fixed for good:
 // correcting one would silently reset that piece of every player's progress.
-// Per-difficulty keys take the difficulty factor L (GameData::levelGcoin: 1 normal, 2 hard,
+// Per-difficulty keys take the difficulty factor L (CurrentPlay::levelGcoin: 1 normal, 2 hard,
 // 3 very hard); normal uses the bare key.
 #pragma once
 

@@ -10,7 +10,6 @@
 #include "firecrackers/placement_carrier.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
-#include "level/play_scene.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/play_scene.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -34,6 +34,7 @@ class ActionMenuSceneTest : public ::testing::Test {
         GameController::instance = nullptr;
         GameController::isEndGame = false;
         EnemyMoveController::instance = nullptr;
+        WaveControllerBase::instance = nullptr;
         MenuButtonParameter::instance = nullptr;
     }
     ~ActionMenuSceneTest() override {

@@ -2,7 +2,7 @@
 
 #include "button_game_test_fixture.h"
 #include "level/load_scene_play.h"
-#include "level/play_scene.h"
+#include "play/play_scene.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 

@@ -31,6 +31,7 @@ class ButtonGameFixture : public ::testing::Test {
         GameController::instance = nullptr;
         GameController::isEndGame = false;
         EnemyMoveController::instance = nullptr;
+        WaveControllerBase::instance = nullptr;
     }
     ~ButtonGameFixture() override { GameController::isEndGame = false; }
 
@@ -52,6 +53,7 @@ class ButtonGameFixture : public ::testing::Test {
         auto* waves = o->AddComponent<EnemyMoveController>();
         waves->isTestTimeScale = measured;
         EnemyMoveController::instance = waves;
+        WaveControllerBase::instance = waves;
     }
     // The two ray cameras, each seeing its own layer of buttons far from the field.
     void AddRayCameras(ButtonGame& game) {

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "content/check_content.h"
-#include "content/maps/load_map.h"
+#include "app/check_content.h"
 #include "content_test_support.h"
 #include "enemy_test_fixture.h"
+#include "play/load_map.h"
 
 namespace tf {
 namespace {

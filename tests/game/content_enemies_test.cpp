@@ -2,8 +2,8 @@
 // holds the 18 kinds with land kinds first and the two boats last.
 #include <gtest/gtest.h>
 
-#include "content/enemies_data.h"
 #include "content_test_support.h"
+#include "enemies/enemies_data.h"
 
 namespace tf {
 namespace {

@@ -2,9 +2,9 @@
 // JSON path and reason, and nothing else is wrong with it.
 #include <gtest/gtest.h>
 
-#include "content/enemies_data.h"
-#include "content/maps/load_map.h"
 #include "content_test_support.h"
+#include "enemies/enemies_data.h"
+#include "play/load_map.h"
 
 namespace tf {
 namespace {

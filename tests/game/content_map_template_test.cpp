@@ -2,9 +2,9 @@
 // of them come to life (roads built, spots shown while placing, waves released).
 #include <gtest/gtest.h>
 
-#include "content/maps/load_map.h"
 #include "content_test_support.h"
 #include "enemy_test_fixture.h"
+#include "play/load_map.h"
 
 namespace tf {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "content/maps/load_map.h"
 #include "content_test_support.h"
+#include "play/load_map.h"
 
 namespace tf {
 namespace {

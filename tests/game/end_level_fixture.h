@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "level/button_game.h"
-#include "level/end_level_panel.h"
-#include "level/end_panel_scene.h"
 #include "level_test_fixture.h"
-#include "menu/mission_popup.h"
+#include "play/end_level_panel.h"
+#include "play/end_panel_scene.h"
+#include "play/mission_popup.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
 #include "progress/settings_access.h"

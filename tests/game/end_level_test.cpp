@@ -37,7 +37,7 @@ class EndPanelButtonsTest : public EndLevelTest, public testing::WithParamInterf
 
 TEST_P(EndPanelButtonsTest, OffersTheButtonsOfItsCase) {
     const PanelCase& c = GetParam();
-    GameData::xGcoin = c.xGcoin;
+    CurrentPlay::xGcoin = c.xGcoin;
     WriteSetting(keys::MapMax(1), c.mapMax);
     GameController* gc = MakeLevel(c.map, 4);
     gc->OffHand();
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndLevelStoredStarsTest,
                                          StoredStarsCase{0, 30, 5}));  // the first win stores it
 
 TEST_F(EndLevelTest, AGiftWinStoresNothingAndOffersTheWayBack) {
-    GameData::xGcoin = 5;
+    CurrentPlay::xGcoin = 5;
     WriteSetting(keys::MapMax(1), 2);
     WriteSetting(keys::Won(1), 2);
     StoreStars({5, 2});
@@ -187,7 +187,7 @@ TEST_F(EndLevelTest, AGiftWinStoresNothingAndOffersTheWayBack) {
 
     StepSeconds(12);
     EXPECT_EQ(gc->tex_GCoin->text, "2000") << "the stars count the gift's Gcoin";
-    EXPECT_EQ(GameData::xGcoin, 1) << "the play's factor ends with the win display";
+    EXPECT_EQ(CurrentPlay::xGcoin, 1) << "the play's factor ends with the win display";
 }
 
 // --- The settings panel.

@@ -17,7 +17,7 @@ TEST_F(EnemyDamage, HealthIsScaledByMapAndDifficultyAtCreation) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << ", difficulty " << c.levelGcoin);
         ResetStatics();
         engine_.reset();
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         MakeLevel(c.map);
         Enemy& e = MakeEnemy();
         EXPECT_EQ(e.heart, c.heart);

@@ -36,11 +36,12 @@ inline void ResetStatics() {
     GameController::isEndGame = false;
     GameController::numberFirecracker = 0;
     EnemyMoveController::instance = nullptr;
+    WaveControllerBase::instance = nullptr;
     ControlDarkNight::instance = nullptr;
     RoundController::instance = nullptr;
     RoundController::drawPathScript_Lis.clear();
-    GameData::levelGcoin = 1;
-    GameData::xGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
+    CurrentPlay::xGcoin = 1;
 }
 
 using test::QuietEngine;

@@ -35,14 +35,14 @@ TEST_F(GameDataTest, DifficultyIsStoredByNameAndRestoresItsFactor) {
     };
     for (const LevelMapCase& c : cases) {
         SCOPED_TRACE(c.stored);
-        GameData::levelGcoin = 7;
+        CurrentPlay::levelGcoin = 7;
         GameData::SetLevelMap(c.value);
-        EXPECT_EQ(GameData::levelGcoin, c.levelGcoin);
+        EXPECT_EQ(CurrentPlay::levelGcoin, c.levelGcoin);
         EXPECT_EQ(store().GetString("LevelMap"), c.stored);
 
-        GameData::levelGcoin = 7;  // as if the process had restarted with another value
+        CurrentPlay::levelGcoin = 7;  // as if the process had restarted with another value
         EXPECT_EQ(GameData::GetLevelMap(), c.value);
-        EXPECT_EQ(GameData::levelGcoin, c.levelGcoin);
+        EXPECT_EQ(CurrentPlay::levelGcoin, c.levelGcoin);
     }
 }
 
@@ -56,26 +56,26 @@ TEST_F(GameDataTest, UnrecognisedStoredDifficultyReadsNormalAndKeepsTheFactor) {
         SCOPED_TRACE(c.stored);
         log::ClearCaptured();
         store().SetString("LevelMap", c.stored);
-        GameData::levelGcoin = 3;
+        CurrentPlay::levelGcoin = 3;
         EXPECT_EQ(GameData::GetLevelMap(), EnumLevelMap::normal);
-        EXPECT_EQ(GameData::levelGcoin, 3);
+        EXPECT_EQ(CurrentPlay::levelGcoin, 3);
         EXPECT_EQ(logText().find("LevelMap") != std::string::npos, c.warns) << logText();
     }
 }
 
 TEST_F(GameDataTest, DifficultyNeverStoredReadsNormalAndKeepsTheFactor) {
-    GameData::levelGcoin = 2;
+    CurrentPlay::levelGcoin = 2;
     EXPECT_EQ(GameData::GetLevelMap(), EnumLevelMap::normal);
-    EXPECT_EQ(GameData::levelGcoin, 2);
+    EXPECT_EQ(CurrentPlay::levelGcoin, 2);
     store().SetInt("LevelMap", 2);  // a number where a name belongs
     EXPECT_EQ(GameData::GetLevelMap(), EnumLevelMap::normal);
-    EXPECT_EQ(GameData::levelGcoin, 2);
+    EXPECT_EQ(CurrentPlay::levelGcoin, 2);
 }
 
 TEST_F(GameDataTest, UnknownDifficultyValueChangesNothing) {
     GameData::SetLevelMap(EnumLevelMap::hard);
     GameData::SetLevelMap(static_cast<EnumLevelMap>(5));
-    EXPECT_EQ(GameData::levelGcoin, 2);
+    EXPECT_EQ(CurrentPlay::levelGcoin, 2);
     EXPECT_EQ(store().GetString("LevelMap"), "hard");
     EXPECT_NE(logText().find("SetLevelMap"), std::string::npos);
 }
@@ -212,7 +212,7 @@ TEST_F(GameDataTest, GiftMapRangeFollowsTheHighestUnlockedMapOfTheDifficulty) {
         SCOPED_TRACE(std::to_string(c.levelGcoin) + " " + std::to_string(c.mapMax));
         store().DeleteAll();
         if (c.mapMaxKey) store().SetInt(c.mapMaxKey, c.mapMax);
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         int lo = 1000, hi = -1000;
         for (int i = 0; i < 3000; ++i) {
             int map = GameData::GetMapGift();

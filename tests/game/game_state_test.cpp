@@ -29,7 +29,7 @@ TEST_F(GameStateTest, FreshInstallOpensMapOneInNormalAndMapsOneAndTwoInTheHarder
     const Case cases[] = {{1, 1, 0}, {2, 2, 5}, {3, 2, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelGcoin);
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         EXPECT_EQ(GameState::GetMapMax(), c.mapMax);
         EXPECT_EQ(GameState::GetMapMax(c.levelGcoin), c.mapMax);
         EXPECT_EQ(GameState::GetStar(1), c.starsOfMap1);
@@ -53,7 +53,7 @@ TEST_F(GameStateTest, WritesGoToTheKeysOfTheDifficultyInForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelGcoin);
         store().DeleteAll();
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         GameState::SetMapMax(6);
         GameState::SetStar(4, 3);
         GameState::SetMapTarget(5);
@@ -67,29 +67,29 @@ TEST_F(GameStateTest, WritesGoToTheKeysOfTheDifficultyInForce) {
 }
 
 TEST_F(GameStateTest, SwitchingDifficultySwitchesProgressButNotGcoinOrItems) {
-    GameData::levelGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
     GameState::SetMapMax(9);
     GameState::SetStar(3, 4);
     SaveItem::AddCoin(700);
     SaveItem::AddNumberItem(NameItem::item2, 2);
 
-    GameData::levelGcoin = 2;
+    CurrentPlay::levelGcoin = 2;
     EXPECT_EQ(GameState::GetMapMax(), 2);
     EXPECT_EQ(GameState::GetStar(3), 0);
     EXPECT_EQ(GameState::GetMapMax(1), 9);  // another difficulty's progress on request
     EXPECT_EQ(SaveItem::GetCoin(), 700);
     EXPECT_EQ(SaveItem::GetNumberItem(NameItem::item2), 2);
 
-    GameData::levelGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
     EXPECT_EQ(GameState::GetStar(3), 4);
 }
 
 TEST_F(GameStateTest, MapOneOfTheHarderModesIsWorthFiveWhateverIsStored) {
     store().SetInt("NumberStar1_2", 2);
     store().SetInt("NumberStar1", 1);
-    GameData::levelGcoin = 2;
+    CurrentPlay::levelGcoin = 2;
     EXPECT_EQ(GameState::GetStar(1), 5);
-    GameData::levelGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
     EXPECT_EQ(GameState::GetStar(1), 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(GameStateTest, SetMapTargetWithoutACallbackOnlyWritesTheKey) {
 }
 
 TEST_F(GameStateTest, StoredTargetBelowOneMeansTheHighestUnlockedMap) {
-    GameData::levelGcoin = 3;
+    CurrentPlay::levelGcoin = 3;
     store().SetInt("MapMax_3", 7);
     for (int stored : {-1, 0, -5}) {
         store().SetInt("SetMapTargetttt3", stored);

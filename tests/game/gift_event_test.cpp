@@ -46,9 +46,9 @@ TEST_F(GiftTest, TheEventDoublesOnePressOnly) {
     StoredDateTime::Store(keys::kRecordTimeSetEvent, At(2025, 3, 9, 10, 0, 0));
     Gift& g = OpenMenu();
     g.SetXGcoin(5);
-    EXPECT_EQ(GameData::xGcoin, 10);
+    EXPECT_EQ(CurrentPlay::xGcoin, 10);
     g.SetXGcoin(5);
-    EXPECT_EQ(GameData::xGcoin, 5) << "used up by the first press, taken or not";
+    EXPECT_EQ(CurrentPlay::xGcoin, 5) << "used up by the first press, taken or not";
 }
 
 TEST_F(GiftTest, AnUnusedEventComesBackUntilTheAppIsLeftAgain) {

@@ -14,7 +14,7 @@ TEST_F(GiftTest, TakingTheGiftPlaysARandomMapAtFiveTimesAndRestartsTheWait) {
         SetMapMax(c.mapMax);
         StoredDateTime::Store(keys::kRecordTimeTarget, {});
         OpenMenu().SetXGcoin(5);
-        EXPECT_EQ(GameData::xGcoin, 5);
+        EXPECT_EQ(CurrentPlay::xGcoin, 5);
         for (int i = 0; i < 20; ++i) {
             StoredDateTime::Store(keys::kRecordTimeTarget, {});
             const int map = gift().StartGiftPlay();
@@ -23,7 +23,7 @@ TEST_F(GiftTest, TakingTheGiftPlaysARandomMapAtFiveTimesAndRestartsTheWait) {
             EXPECT_EQ(ReadSetting(keys::Map()), map);
         }
         EXPECT_EQ(ReadyTime(), At(2025, 3, 12, 18, 15, 30));
-        EXPECT_EQ(GameData::xGcoin, 5) << "the play keeps the multiplier of the press";
+        EXPECT_EQ(CurrentPlay::xGcoin, 5) << "the play keeps the multiplier of the press";
     }
     EXPECT_EQ(ReadSetting(keys::LevelMap()), "") << "the difficulty stays as chosen";
 }

@@ -86,7 +86,7 @@ TEST_F(GameControllerTest, SetUpResetsTheLevelStatics) {
 
 TEST_F(GameControllerTest, StartMoneyOfTheStoredMapWithTheDifficulty) {
     store().SetInt("Map", 3);
-    GameData::levelGcoin = 2;
+    CurrentPlay::levelGcoin = 2;
     GameController* gc = MakeController([](GameController& c) { c.setMoney = {0, 100, 200, 500}; });
     EXPECT_EQ(gc->GetMoney(), 1000);
     EXPECT_EQ(gc->GetMoneyTotal(), 0);
@@ -100,7 +100,7 @@ TEST_F(GameControllerTest, AMapPastTheTemplatesPlaysTheLastWithItsMoney) {
 }
 
 TEST_F(GameControllerTest, GiftPlayTitleAndSavedGcoinLabel) {
-    GameData::xGcoin = 5;
+    CurrentPlay::xGcoin = 5;
     store().SetInt("Coin", 123456);
     MakeController();
     EXPECT_EQ(labels.map->text, "GIFT");
@@ -479,8 +479,8 @@ TEST_F(GameControllerEndTest, GcoinOfTheStarsByKindOfPlayAndDifficulty) {
         SCOPED_TRACE("xGcoin " + std::to_string(c.xGcoin) + ", levelGcoin " + std::to_string(c.levelGcoin) +
                      ", hearts lost " + std::to_string(c.heartsLost));
         store().DeleteAll();
-        GameData::xGcoin = c.xGcoin;
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::xGcoin = c.xGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         GameController* gc = MakeLevel(30);
         gc->AddHearts(-c.heartsLost);
         EXPECT_EQ(gc->GetStarMap(), c.stars);
@@ -493,7 +493,7 @@ TEST_F(GameControllerEndTest, GcoinOfTheStarsByKindOfPlayAndDifficulty) {
 }
 
 TEST_F(GameControllerEndTest, GcoinPerStar) {
-    GameData::levelGcoin = 2;
+    CurrentPlay::levelGcoin = 2;
     GameController* gc = MakeLevel(30);
     const int expected[] = {80, 80, 100, 120, 200, 300, 80};
     for (int n = 0; n <= 6; ++n) EXPECT_EQ(gc->GetGcoinNumberStar(n), expected[n]) << "star " << n;

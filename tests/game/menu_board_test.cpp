@@ -69,7 +69,7 @@ TEST_F(MenuBoard, FreshInstallInEachDifficulty) {
         }
         EXPECT_FALSE(Board().mapBonus.objMapBonusInNormal->activeSelf())
             << "no bonus while only map 1 is open";
-        EXPECT_EQ(GameData::xGcoin, 1);
+        EXPECT_EQ(CurrentPlay::xGcoin, 1);
     }
 }
 

@@ -26,10 +26,10 @@ TEST_F(MenuControls, PlayOpensTheBoardAndATapOnAnOpenMapGoesToPlayThroughTheLoad
     EXPECT_FALSE(BoardOpen());
     OpenBoard();
     EXPECT_FALSE(Named("ButtonPlay").GetComponent<Collider2D>()->enabled());
-    GameData::xGcoin = 7;
+    CurrentPlay::xGcoin = 7;
     Tap(*Button(2), 3);
     EXPECT_EQ(StoredMap(), 2);
-    EXPECT_EQ(GameData::xGcoin, 1);
+    EXPECT_EQ(CurrentPlay::xGcoin, 1);
     EXPECT_TRUE(Controls().isLoadScene);
     EXPECT_NEAR(Distance2D(Target().position(), Button(2)->position()), 0, 1e-4f);
     engine.RunFrames(kCloseFrames);
@@ -114,7 +114,7 @@ TEST_F(MenuControls, TwoTapsOnADifficultySwitchToItsBoard) {
     EXPECT_EQ(ReadSetting(keys::LevelMap()), "");
     Tap(hard, 3);
     EXPECT_EQ(ReadSetting(keys::LevelMap()), "hard");
-    EXPECT_EQ(GameData::levelGcoin, 2);
+    EXPECT_EQ(CurrentPlay::levelGcoin, 2);
     engine.RunFrames(kCloseFrames + kOpenFrames);
     EXPECT_EQ(Board().objectSelectMap->name(), "MapHard");
     EXPECT_TRUE(BoardOpen()) << "the new Menu opens on the board";
@@ -142,8 +142,8 @@ TEST_F(MenuControls, TheBonusMarkerStartsTheBonusMapOnce) {
     GameObject& bonus = *Board().objMapBonus;
     ASSERT_TRUE(bonus.activeInHierarchy());
     Tap(bonus, 3);
-    EXPECT_EQ(StoredMap(), GameData::GetMapBouseIndex());
-    EXPECT_EQ(GameData::xGcoin, 2);
+    EXPECT_EQ(StoredMap(), GameData::GetMapBonusIndex());
+    EXPECT_EQ(CurrentPlay::xGcoin, 2);
     EXPECT_FALSE(GameData::isBonus);
     EXPECT_NEAR(Distance2D(Target().position(), bonus.position()), 0, 1e-4f);
 }
@@ -239,7 +239,7 @@ TEST_F(MenuGift, AReadyGiftOffersItsPlayAndYesPlaysIt) {
     EXPECT_TRUE(Controls().IsGiftPanelShown());
     EXPECT_TRUE(Showing(Controls().textGift));
     EXPECT_FALSE(Showing(Controls().textDecreaseTime));
-    EXPECT_EQ(GameData::xGcoin, 5);
+    EXPECT_EQ(CurrentPlay::xGcoin, 5);
     Back(30);
     EXPECT_FALSE(Controls().IsQuitPopUpShown()) << "the Back key waits while the gift panel shows";
     Tap(Named("btnGiftYes"), 3);
@@ -247,7 +247,7 @@ TEST_F(MenuGift, AReadyGiftOffersItsPlayAndYesPlaysIt) {
     const int map = StoredMap();
     EXPECT_GE(map, 2);
     EXPECT_LT(map, 19);
-    EXPECT_EQ(GameData::xGcoin, 5);
+    EXPECT_EQ(CurrentPlay::xGcoin, 5);
     EXPECT_TRUE(Gift::IsWaiting(Gift::instance->GetTimeRemain())) << "the next gift waits again";
 }
 

@@ -29,11 +29,11 @@ TEST_F(MenuTest, TheStartSceneKeepsItsServicesAndOpensTheMenu) {
 }
 
 TEST_F(MenuTest, BackFromPlayTheMenuOpensOnTheBoard) {
-    MenuButtons::isBackFromGamePlay = true;
+    GameData::isBackFromGamePlay = true;
     Open();
     engine.RunFrames(kOpenFrames);
     EXPECT_TRUE(BoardOpen());
-    EXPECT_TRUE(MenuButtons::isBackFromGamePlay) << "it stays set for the rest of the run";
+    EXPECT_TRUE(GameData::isBackFromGamePlay) << "it stays set for the rest of the run";
 }
 
 // Distinct colours in a saved frame, sampled every 4 pixels.

@@ -17,7 +17,6 @@
 #include "menu/menu_board_layout.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_scene.h"
-#include "menu/mission_popup.h"
 #include "menu/set_animation_next_scene.h"
 #include "menu/start_services.h"
 #include "platform/core/camera.h"
@@ -26,6 +25,7 @@
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/mission_popup.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 #include "sound/menu_sound.h"
@@ -41,13 +41,13 @@ inline constexpr int kCloseFrames = 40;
 
 inline void ResetMenuStatics() {
     GameData::isBonus = true;
-    GameData::xGcoin = 1;
-    GameData::levelGcoin = 1;
+    CurrentPlay::xGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
     GameData::isSetSelectLevelMap = false;
     GameState::userSprite.reset();
     GameState::lisObjFriend.clear();
     GameState::actionSetTarget = nullptr;
-    MenuButtons::isBackFromGamePlay = false;
+    GameData::isBackFromGamePlay = false;
     MapBoard::targetOld = -1;
     MissionPopup::isStartGame = true;
 }

@@ -12,7 +12,7 @@
 
 #include "end_level_fixture.h"
 #include "level/game_data.h"
-#include "menu/mission_popup_texts.h"
+#include "play/mission_popup_texts.h"
 #include "support/captured_log.h"
 #include "support/step_world.h"
 
@@ -45,10 +45,10 @@ class MissionPopupTest : public progress_testing::ProgressTest {
     }
     void Step(int frames = 1) { test::StepWorld(world, frames); }
     // Progress of difficulty L: highest map, "Wined" and the stars of maps 1.. in order.
-    void Progress(int L, int mapMax, int wined, const std::vector<int>& stars) {
-        GameData::levelGcoin = L;
+    void Progress(int L, int mapMax, int won, const std::vector<int>& stars) {
+        CurrentPlay::levelGcoin = L;
         WriteSetting(keys::MapMax(L), mapMax);
-        MissionPopup::SetMapWined(wined);
+        MissionPopup::SetMapWon(won);
         StoreStars(stars);
     }
     const std::string& Line() const { return missionPopup->textMission->text; }
@@ -74,11 +74,11 @@ class MissionPopupTest : public progress_testing::ProgressTest {
 struct UnlockCase {
     const char* what;
     int L;
-    int mapMax, wined;
+    int mapMax, won;
     std::vector<int> stars;
     int mapWon;
     int templates;
-    int mapMaxAfter, code, winedAfter;
+    int mapMaxAfter, code, wonAfter;
 };
 
 class MissionPopupUnlockTest : public MissionPopupTest, public testing::WithParamInterface<UnlockCase> {};
@@ -86,11 +86,11 @@ class MissionPopupUnlockTest : public MissionPopupTest, public testing::WithPara
 TEST_P(MissionPopupUnlockTest, OpensAtMostOneMapAndStoresTheResult) {
     const UnlockCase& c = GetParam();
     Make(c.templates);
-    Progress(c.L, c.mapMax, c.wined, c.stars);
+    Progress(c.L, c.mapMax, c.won, c.stars);
     missionPopup->SetAddMap(c.mapWon);
     EXPECT_EQ(GameState::GetMapMax(), c.mapMaxAfter) << c.what;
     EXPECT_EQ(MissionPopup::GetStarMission(), c.code) << c.what;
-    EXPECT_EQ(MissionPopup::GetMapWined(), c.winedAfter) << c.what;
+    EXPECT_EQ(MissionPopup::GetMapWon(), c.wonAfter) << c.what;
     const bool published = logText().find("Pobup.SubmitScore") != std::string::npos;
     EXPECT_EQ(published, c.mapMaxAfter > c.mapMax) << c.what << ": the score goes out with each new map";
     if (c.L != 1) {
@@ -139,7 +139,7 @@ enum class Family { exact, praise, praiseAllOpen, hint };
 struct DisplayCase {
     const char* what;
     int L;
-    int mapMax, wined;
+    int mapMax, won;
     std::vector<int> stars;
     int code;
     Family family;
@@ -154,7 +154,7 @@ TEST_P(MissionPopupDisplayTest, ShowsTheMessageOfTheStoredCode) {
     const DisplayCase& c = GetParam();
     Make(10);
     MissionPopup::isStartGame = false;
-    Progress(c.L, c.mapMax, c.wined, c.stars);
+    Progress(c.L, c.mapMax, c.won, c.stars);
     MissionPopup::SetStarMission(c.code);
     GameState::SetMapTarget(7);
     missionPopup->textMission->text = "the line before";
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StartCase {
     const char* what;
-    int mapMax, wined;
+    int mapMax, won;
     std::vector<int> stars;
     bool shown;
     std::string text;
@@ -291,7 +291,7 @@ class MissionPopupStartTest : public MissionPopupTest, public testing::WithParam
 TEST_P(MissionPopupStartTest, TellsWhereTheGameStands) {
     const StartCase& c = GetParam();
     Make();
-    Progress(1, c.mapMax, c.wined, c.stars);
+    Progress(1, c.mapMax, c.won, c.stars);
     GameState::SetMapTarget(7);
     MissionPopup::SetStarMission(MissionPopup::youLose);  // the first pop-up ignores the last play
     Open("Menu");

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "content/maps/map_template.h"
 #include "firecracker_test_fixture.h"
 #include "firecrackers/firecracker_carrier.h"
 #include "firecrackers/placement_carrier.h"
 #include "level/button_game.h"
 #include "platform/core/camera.h"
 #include "platform/input/input.h"
+#include "play/map_template.h"
 
 namespace tf::firecracker_testing {
 

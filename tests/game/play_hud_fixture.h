@@ -9,11 +9,11 @@
 #include "enemies/enemy_move_controller.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
-#include "level/play_scene.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "play/play_scene.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -27,6 +27,7 @@ class PlaySceneFixture : public ::testing::Test {
         GameController::instance = nullptr;
         GameController::isEndGame = false;
         EnemyMoveController::instance = nullptr;
+        WaveControllerBase::instance = nullptr;
     }
     ~PlaySceneFixture() override { GameController::isEndGame = false; }
 

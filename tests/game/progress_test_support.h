@@ -17,8 +17,8 @@ namespace tf::progress_testing {
 inline void ResetGameStatics() {
     GameData::tex_ObjChosenInformation = nullptr;
     GameData::isBonus = true;
-    GameData::xGcoin = 1;
-    GameData::levelGcoin = 1;
+    CurrentPlay::xGcoin = 1;
+    CurrentPlay::levelGcoin = 1;
     GameData::isSetSelectLevelMap = false;
     GameData::objPutFirecracker = nullptr;
     GameData::indexChooseFC = 1;

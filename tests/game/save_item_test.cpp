@@ -107,8 +107,8 @@ TEST_F(GcoinWinTest, StarsPayByKindOfPlayAndDifficulty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.xGcoin) + " x " + std::to_string(c.levelGcoin));
-        GameData::xGcoin = c.xGcoin;
-        GameData::levelGcoin = c.levelGcoin;
+        CurrentPlay::xGcoin = c.xGcoin;
+        CurrentPlay::levelGcoin = c.levelGcoin;
         const int got[] = {GcoinWin::Star1(), GcoinWin::Star2(), GcoinWin::Star3(), GcoinWin::Star4(),
                            GcoinWin::Star5()};
         int total = 0;
@@ -120,8 +120,8 @@ TEST_F(GcoinWinTest, StarsPayByKindOfPlayAndDifficulty) {
         }
         EXPECT_EQ(total, c.fiveStars);
     }
-    GameData::xGcoin = 1;
-    GameData::levelGcoin = 3;
+    CurrentPlay::xGcoin = 1;
+    CurrentPlay::levelGcoin = 3;
     EXPECT_EQ(GcoinWin::ForStars(3), 450);
 }
 
@@ -133,14 +133,14 @@ TEST_F(GcoinWinTest, StarNumbersOutsideTheTablePayAsStarOne) {
 }
 
 TEST_F(GcoinWinTest, HugeMultipliersSaturateWithAWarning) {
-    GameData::xGcoin = INT_MAX / 100;
-    GameData::levelGcoin = 3;
+    CurrentPlay::xGcoin = INT_MAX / 100;
+    CurrentPlay::levelGcoin = 3;
     EXPECT_EQ(GcoinWin::Star5(), INT_MAX);
     EXPECT_EQ(GcoinWin::ForStars(5), INT_MAX);
     EXPECT_NE(logText().find("Gcoin"), std::string::npos);
 
-    GameData::xGcoin = INT_MIN;
-    GameData::levelGcoin = 2;
+    CurrentPlay::xGcoin = INT_MIN;
+    CurrentPlay::levelGcoin = 2;
     EXPECT_EQ(GcoinWin::Star1(), INT_MIN);
     EXPECT_EQ(GcoinWin::ForStars(5), INT_MIN);
 }

@@ -13,10 +13,10 @@
 #include "firecrackers/menu_button_parameter.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
-#include "level/play_scene.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input_script.h"
+#include "play/play_scene.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -43,6 +43,7 @@ class ScriptedPlayTest : public ::testing::Test {
         GameController::instance = nullptr;
         GameController::isEndGame = false;
         EnemyMoveController::instance = nullptr;
+        WaveControllerBase::instance = nullptr;
         MenuButtonParameter::instance = nullptr;
     }
     ~ScriptedPlayTest() override { GameController::isEndGame = false; }

@@ -61,10 +61,10 @@ TEST_F(StoredProgressFileTest, ProgressOfAPlaySurvivesAReopen) {
     Quit();
 
     Launch();
-    EXPECT_EQ(GameData::levelGcoin, 1);  // statics start over at each launch
+    EXPECT_EQ(CurrentPlay::levelGcoin, 1);  // statics start over at each launch
     EXPECT_TRUE(GameState::GetLisObjFriend().empty());
     EXPECT_EQ(GameData::GetLevelMap(), EnumLevelMap::hard);
-    EXPECT_EQ(GameData::levelGcoin, 2);
+    EXPECT_EQ(CurrentPlay::levelGcoin, 2);
     EXPECT_EQ(GameState::GetMapMax(), 6);
     EXPECT_EQ(GameState::GetStar(4), 3);
     EXPECT_EQ(GameState::GetMapTarget(nullptr), 5);
@@ -76,7 +76,7 @@ TEST_F(StoredProgressFileTest, ProgressOfAPlaySurvivesAReopen) {
     EXPECT_EQ(GameData::GetLevelMultiplierFC(4), 1.0f + 0.08f + 0.08f);  // float sums round-trip exactly
     EXPECT_EQ(GameData::GetInformationEnemy(9).heart, 12000);
 
-    GameData::levelGcoin = 1;  // normal's progress was never touched
+    CurrentPlay::levelGcoin = 1;  // normal's progress was never touched
     EXPECT_EQ(GameState::GetMapMax(), 1);
     EXPECT_EQ(GameState::GetStar(4), 0);
     Quit();

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "content/maps/wave_table.h"
 #include "enemies/wave_roads.h"
-#include "enemies/wave_table.h"
 
 namespace tf {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/art/map_look.h"
-#include "enemies/wave_table.h"
+#include "content/maps/wave_table.h"
 #include "platform/core/math.h"
 
 namespace tf {

@@ -15,4 +15,10 @@ inline constexpr float kEntryMargin = 0.3f;
 inline constexpr float kRoadWidth = 0.5f;
 inline constexpr float kBuildSpotSize = 0.5f;
 
+// The build spots' layer and the names of the map objects that other subsystems look up.
+inline constexpr int kBuildSpotLayer = 10;
+inline constexpr const char* kBuildSpotLayerName = "LandPutFireCracker";
+inline constexpr const char* kBuildSpotMarkerName = "LandPutFireCracker";
+inline constexpr const char* kSubwayName = "Subway";
+
 }  // namespace tf

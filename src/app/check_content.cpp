@@ -1,0 +1,74 @@
+#include "app/check_content.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "gift/gift_design.h"
+#include "level/level_design.h"
+#include "menu/menu_design.h"
+#include "play/load_map.h"
+#include "play/mission_table.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Report(std::ostream& out, int& count, const std::string& file,
+            const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) out << file << ": " << p << "\n";
+    count += static_cast<int>(problems.size());
+}
+
+// The map files in play order; files that are not maps are reported.
+std::vector<std::string> MapFiles(const std::string& dataDir, std::ostream& out, int& count) {
+    const std::string folder = dataDir + "/maps";
+    std::error_code error;
+    std::set<std::string> present;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        present.insert(entry.path().filename().string());
+    if (error) {
+        Report(out, count, folder, {"cannot be read (" + error.message() + ")"});
+        return {};
+    }
+    std::vector<std::string> files;
+    for (int n = 1; present.erase(fs::path(MapFilePath(dataDir, n)).filename().string()); ++n)
+        files.push_back(MapFilePath(dataDir, n));
+    if (files.empty()) Report(out, count, MapFilePath(dataDir, 1), {"missing; maps are numbered from 1"});
+    for (const std::string& stray : present)
+        Report(out, count, folder + "/" + stray,
+               {"is not a map file in sequence (map01.json, map02.json, ... without gaps)"});
+    return files;
+}
+
+}  // namespace
+
+int CheckContent(const std::string& dataDir, std::ostream& out) {
+    int count = 0;
+    const std::string enemiesFile = EnemiesDataPath(dataDir);
+    const EnemyData enemies = ReadEnemiesFile(enemiesFile);
+    Report(out, count, enemiesFile, enemies.problems);
+    const std::vector<std::string> files = MapFiles(dataDir, out, count);
+    for (const std::string& file : files) {
+        Report(out, count, file, ReadCheckedMap(file, enemies).problems);
+    }
+    const std::string missionsFile = dataDir + "/missions.json";
+    const MissionTableLoad missions = LoadMissionTable(missionsFile);
+    for (const std::string& p : missions.problems) out << p << "\n";  // each names its file
+    count += static_cast<int>(missions.problems.size());
+    const std::pair<const char*, std::string (*)(const std::string&)> designs[] = {
+        {"level.json", LevelDesignProblem},
+        {"menu.json", MenuDesignProblem},
+        {"gift.json", GiftDesignProblem}};
+    for (const auto& [name, problemOf] : designs) {
+        const std::string file = dataDir + "/" + name;
+        if (const std::string problem = problemOf(file); !problem.empty())
+            Report(out, count, file, {problem});
+    }
+    out << "checked " << enemiesFile << ", " << missionsFile << ", the level, Menu and gift files and "
+        << files.size() << " map file(s): " << count << " problem(s)\n";
+    return count;
+}
+
+}  // namespace tf

@@ -1,0 +1,55 @@
+#include "play/load_map.h"
+
+#include <cstdio>
+
+#include "content/maps/map_rules.h"
+#include "platform/core/log.h"
+
+namespace tf {
+namespace {
+
+void AddProblems(MapLoadResult& result, const std::string& file, const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) result.problems.push_back(file + ": " + p);
+}
+
+}  // namespace
+
+std::string MapFilePath(const std::string& dataDir, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "map%02d.json", n);
+    return dataDir + "/maps/" + name;
+}
+
+MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies) {
+    MapFile map = ReadMapFile(file);
+    if (map.data && enemies.problems.empty()) map.problems = MapRuleProblems(*map.data, enemies.Counts());
+    if (!map.problems.empty()) map.data.reset();
+    return map;
+}
+
+MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const MapBuildOptions& options) {
+    MapLoadResult result;
+    result.templateName = MapTemplateName(n);
+    const std::string enemiesFile = EnemiesDataPath(dataDir);
+    const EnemyData enemies = ReadEnemiesFile(enemiesFile);
+    AddProblems(result, enemiesFile, enemies.problems);
+
+    const std::string mapFile = MapFilePath(dataDir, n);
+    const MapFile map = ReadCheckedMap(mapFile, enemies);
+    AddProblems(result, mapFile, map.problems);
+
+    if (!result.problems.empty()) {
+        for (const std::string& p : result.problems) log::Error(p);
+        log::Error("map " + std::to_string(n) + " cannot be played: its data has " +
+                   std::to_string(result.problems.size()) + " problem(s)");
+        return result;
+    }
+    RegisterEnemies(world, enemies);
+    RegisterMapTemplate(world, result.templateName, *map.data,
+                        {enemies.LandTemplateNames(), enemies.BoatTemplateNames()}, options);
+    result.ok = true;
+    result.setMoney = map.data->setMoney;
+    return result;
+}
+
+}  // namespace tf

@@ -1,0 +1,34 @@
+// Loading one map for play: the enemy kinds and the map file are read and checked, and only
+// when both are sound are the enemy templates and the map template registered. A map whose data
+// is wrong is never built; the problems say why.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/maps/map_file.h"
+#include "enemies/enemies_data.h"
+#include "platform/core/world.h"
+#include "play/map_template.h"
+
+namespace tf {
+
+struct MapLoadResult {
+    bool ok = false;
+    std::string templateName;  // MapTemplateName(n), registered when ok
+    int setMoney = 0;          // the map's start money
+    // "<file>: <JSON path>: <reason>", each also logged as an error.
+    std::vector<std::string> problems;
+};
+
+// Map n's file under a data folder: "<dataDir>/maps/map03.json" for n = 3.
+std::string MapFilePath(const std::string& dataDir, int n);
+
+// The map file read and checked against its format and against the content rules for these
+// enemy kinds (the rules wait while the enemy data has problems of its own); `data` is set only
+// when nothing is wrong.
+MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies);
+
+MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const MapBuildOptions& options = {});
+
+}  // namespace tf

@@ -1,0 +1,123 @@
+#include "play/map_template.h"
+
+#include "content/art/map_background.h"
+#include "content/maps/map_field.h"
+#include "content/maps/map_scenery.h"
+#include "enemies/control_dark_night.h"
+#include "enemies/wave_setup.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "roads/road_set_builder.h"
+
+namespace tf {
+namespace {
+
+constexpr int kBackgroundOrder = -100;
+constexpr int kMarkerOrder = -50;
+constexpr int kSubwayOrder = 20;  // over the enemies, which pass beneath
+constexpr int kNightOrder = 40;
+
+SpriteRenderer& AddSprite(GameObject& obj, std::shared_ptr<const Picture> picture, int order) {
+    auto* sprite = obj.AddComponent<SpriteRenderer>();
+    sprite->picture = std::move(picture);
+    sprite->sortingOrder = order;
+    return *sprite;
+}
+
+RoadSetSpec RoadsOf(const MapData& map) {
+    RoadSetSpec layout;
+    layout.epsilon = map.epsilon;
+    auto toVec3 = [](const std::vector<Vec2>& points) {
+        std::vector<Vec3> out;
+        for (Vec2 p : points) out.emplace_back(p);
+        return out;
+    };
+    for (const std::vector<Vec2>& holder : map.holders) layout.holders.push_back(toVec3(holder));
+    for (const MapRoad& road : map.roads)
+        layout.roads.push_back(RoadSpec{toVec3(road.points), road.isSea, road.holder});
+    return layout;
+}
+
+void AddBackground(World& world, GameObject& root, const MapData& map, float pixelsPerUnit) {
+    if (pixelsPerUnit <= 0) return;
+    GameObject* background = world.CreateObject("Background", &root);
+    AddSprite(*background, RenderMapBackground(MapLookOf(map, pixelsPerUnit)), kBackgroundOrder);
+}
+
+std::vector<Handle<GameObject>> AddBuildSpots(World& world, GameObject& root, const MapData& map) {
+    if (world.layers().LayerToName(kBuildSpotLayer).empty())
+        world.layers().SetName(kBuildSpotLayer, kBuildSpotLayerName);
+    const auto look = FlatSquare(Color(0.55f, 1, 0.55f, 0.35f), Color(0.7f, 1, 0.7f, 0.9f), 20, 2);
+    GameObject* spots = world.CreateObject("BuildSpots", &root);
+    std::vector<Handle<GameObject>> markers;
+    for (size_t i = 0; i < map.buildSpots.size(); ++i) {
+        GameObject* spot = world.CreateObject("LandPut" + std::to_string(i), spots);
+        spot->SetLocalPosition(Vec3(map.buildSpots[i]));
+        GameObject* marker = world.CreateObject(kBuildSpotMarkerName, spot);
+        marker->SetLayer(kBuildSpotLayer);
+        marker->SetLocalScale(Vec3(kBuildSpotSize, kBuildSpotSize, 1));
+        marker->AddComponent<BoxCollider2D>()->size = {1, 1};
+        AddSprite(*marker, look, kMarkerOrder);
+        marker->SetActive(false);
+        markers.emplace_back(marker);
+    }
+    return markers;
+}
+
+void AddSubways(World& world, GameObject& root, const MapData& map) {
+    if (map.subways.empty()) return;
+    const auto roof = FlatSquare(Color(0.28f, 0.27f, 0.25f), Color(0.45f, 0.43f, 0.4f), 20, 2);
+    GameObject* holder = world.CreateObject("Subways", &root);
+    for (const MapSubway& s : map.subways) {
+        GameObject* subway = world.CreateObject(kSubwayName, holder);
+        subway->SetLocalPosition(Vec3(s.center));
+        subway->SetLocalScale(Vec3(s.size.x, s.size.y, 1));
+        subway->AddComponent<BoxCollider2D>()->size = {1, 1};
+        AddSprite(*subway, roof, kSubwayOrder);
+    }
+}
+
+void AddNight(World& world, GameObject& root, const MapNight& night) {
+    GameObject* overlay = world.CreateObject("DarkNight", &root);
+    overlay->SetLocalScale(Vec3(2 * kFieldHalfWidth, 2 * kFieldHalfHeight, 1));
+    SpriteRenderer& sprite = AddSprite(
+        *overlay, FlatSquare(Color(0.03f, 0.04f, 0.12f), Color(0.03f, 0.04f, 0.12f), 2, 0), kNightOrder);
+    sprite.color = Color(1, 1, 1, 1);  // the level starts dark
+    auto* dark = overlay->AddComponent<ControlDarkNight>();
+    dark->isStartNight = night.isStartNight;
+    dark->speedColor = night.speedColor;
+    dark->srThis = &sprite;
+}
+
+void Build(World& world, GameObject& root, const MapData& map, const MapEnemyTemplates& enemies,
+           const MapBuildOptions& options) {
+    AddBackground(world, root, map, options.backgroundPixelsPerUnit);
+    BuildRoadSet(world, &root, RoadsOf(map), false);
+    std::vector<Handle<GameObject>> markers = AddBuildSpots(world, root, map);
+    AddSubways(world, root, map);
+    if (map.night) AddNight(world, root, *map.night);
+
+    WaveSetup setup;
+    setup.dataMap = map.waves;
+    setup.gameObjectMove = enemies.gameObjectMove;
+    setup.obj_Sea = enemies.obj_Sea;
+    setup.isTurnAutomatic = map.isTurnAutomatic;
+    setup.isMapBonus = map.isMapBonus;
+    setup.timeNextWave = map.timeNextWave;
+    AddEnemyMoveController(world, root, setup).landPutFirecracker = std::move(markers);
+}
+
+}  // namespace
+
+std::string MapTemplateName(int n) {
+    return "Map" + std::to_string(n);
+}
+
+void RegisterMapTemplate(World& world, const std::string& name, const MapData& map,
+                         const MapEnemyTemplates& enemies, const MapBuildOptions& options) {
+    world.RegisterTemplate(name, [&world, map, enemies, options](GameObject& root) {
+        Build(world, root, map, enemies, options);
+    });
+}
+
+}  // namespace tf

@@ -1,0 +1,21 @@
+// The Play scene ("GamePlay"): the main camera, the sound manager, the HUD labels, the buy
+// buttons with their camera, the wave button, the controls (`ButtonGame`) and the level
+// controller with the map templates of the data folder. The controller then places the map
+// that "Map" names; firecrackers are bought by dragging a buy button onto a build spot.
+#pragma once
+
+#include <string>
+
+#include "content/scene_names.h"
+#include "platform/core/world.h"
+
+namespace tf {
+
+struct PlaySceneOptions {
+    std::string dataDir = TF_DATA_ROOT;
+    int maps = 10;  // map files 1..maps
+};
+
+void RegisterPlayScene(World& world, PlaySceneOptions options = {});
+
+}  // namespace tf

@@ -1,0 +1,86 @@
+#include "play/play_scene_status.h"
+
+#include "content/art/hud_art.h"
+#include "play/play_scene_hud.h"
+#include "play/play_scene_ui.h"
+
+namespace tf {
+
+namespace {
+
+namespace ui = art::ui;
+
+constexpr float kTopRow = 2.1f;       // centre line of the top plates
+constexpr float kSecondRow = 1.64f;   // the enemy counter and the countdown
+constexpr float kIconScale = 0.9f;    // coin, heart and Gcoin on their plates
+constexpr float kBlinkPeriod = 0.5f;  // seconds of one flash of an alarm sign
+constexpr float kAlarmSignScale = 0.7f;
+
+// A counter at the top: its plate, the icon at the plate's left end and the number after it.
+Handle<TextRenderer> Counter(World& w, GameObject* hud, const char* label, const char* icon, float x) {
+    UiSprite(w, std::string(label) + "Plate", hud, "hud.plate.counter", {x, kTopRow, 0}, ui::kOrderPlate);
+    UiSprite(w, std::string(label) + "Icon", hud, icon, {x - 0.38f, kTopRow, 0}, ui::kOrderIcon)
+        ->SetLocalScale({kIconScale, kIconScale, 1});
+    return UiLabel(w, label, hud, {x - 0.18f, kTopRow, 0}, ui::kFontHud, TextAlign::Left);
+}
+
+// Shown for a while when an enemy nears the base: a sign beside the hearts and a red glow
+// round the screen.
+GameObject* BaseAlarm(World& w, GameObject* hud) {
+    GameObject* alarm = UiObject(w, "objectAlarm", hud, {});
+    UiSprite(w, "AlarmEdge", alarm, "hud.alarm.edge", {}, ui::kOrderOverlay);
+    UiSprite(w, "AlarmSign", alarm, "ui.alarm", {-1.66f, kTopRow, 0}, ui::kOrderOverlay)
+        ->SetLocalScale({kAlarmSignScale, kAlarmSignScale, 1});
+    AddBlink(*alarm, kBlinkPeriod, {{"AlarmEdge", false}, {"AlarmSign"}});
+    alarm->SetActive(false);
+    return alarm;
+}
+
+// Shown in the last seconds of a countdown: signs on both sides of the countdown.
+GameObject* NewWaveAlarm(World& w, GameObject* hud) {
+    GameObject* alarm = UiObject(w, "alarmNewWaveEnemy", hud, {});
+    for (float side : {-1.0f, 1.0f})
+        UiSprite(w, side < 0 ? "SignLeft" : "SignRight", alarm, "ui.alarm", {side * 0.98f, kSecondRow, 0},
+                 ui::kOrderOverlay)
+            ->SetLocalScale({kAlarmSignScale, kAlarmSignScale, 1});
+    AddBlink(*alarm, kBlinkPeriod, {{"SignLeft"}, {"SignRight"}});
+    alarm->SetActive(false);
+    return alarm;
+}
+
+}  // namespace
+
+void BuildStatusHud(World& w, GameController& level) {
+    GameObject* hud = UiObject(w, "HUD", nullptr, kBuyCameraPosition + Vec3{0, 0, 10});
+
+    level.labelMoney = Counter(w, hud, "labelMoney", "ui.coin", -3.64f);
+    level.labelHearts = Counter(w, hud, "labelHealth", "ui.heart", -2.4f);
+    level.labelGcoin = Counter(w, hud, "labelGcoin", "ui.gcoin", 2.2f);
+
+    // The map title and the wave share one plate, parted by its seam.
+    UiSprite(w, "WavePlate", hud, "hud.plate.wave", {0, kTopRow, 0}, ui::kOrderPlate);
+    level.labelMap = UiLabel(w, "labelMap", hud, {-0.72f, kTopRow, 0}, ui::kFontHudSmall, TextAlign::Center,
+                             ui::kTextMuted);
+    level.labelWave = UiLabel(w, "labelWave", hud, {0.46f, kTopRow, 0}, ui::kFontHudLarge, TextAlign::Center,
+                              ui::kTextTitle);
+
+    // The enemy counter and the countdown take turns on the second row.
+    GameObject* backing = UiSprite(w, "obj_BackgroundTextNumberEnemy", hud, "hud.plate.enemies",
+                                   {0, kSecondRow, 0}, ui::kOrderPlate);
+    backing->SetActive(false);
+    level.obj_BackgroundTextNumberEnemy = backing;
+    GameObject* boat =
+        UiSprite(w, "objIconBoat", hud, "ui.boat.icon", {0.44f, kSecondRow, 0}, ui::kOrderIcon);
+    boat->SetLocalScale({0.62f, 0.62f, 1});
+    boat->SetActive(false);
+    level.objIconBoat = boat;
+    level.tex_NumberEnemyInWave = UiLabel(w, "tex_NumberEnemyInWave", hud, {0.02f, kSecondRow, 0},
+                                          ui::kFontHudSmall, TextAlign::Center);
+    level.labelCountTimeNextWave = UiLabel(w, "labelCountTimeNextWave", hud, {0, kSecondRow, 0}, ui::kFontHud,
+                                           TextAlign::Center, ui::kTextWarning);
+
+    level.objectAlarm = BaseAlarm(w, hud);
+    level.alarmNewWaveEnemy = NewWaveAlarm(w, hud);
+}
+
+}  // namespace tf

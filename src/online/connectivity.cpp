@@ -8,7 +8,7 @@
 namespace tf {
 
 void Connectivity::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
 }
 
@@ -34,12 +34,12 @@ void Connectivity::OnApplicationPause(bool) {
 }
 
 bool Connectivity::IsOnline() {
-    const Connectivity* self = instan.Get();
+    const Connectivity* self = instance.Get();
     return self && self->isInternet;
 }
 
 void Connectivity::Check() {
-    if (Connectivity* self = instan.Get()) self->CheckInternet();
+    if (Connectivity* self = instance.Get()) self->CheckInternet();
 }
 
 }  // namespace tf

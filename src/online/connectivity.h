@@ -12,7 +12,7 @@ namespace tf {
 
 class Connectivity : public ComponentT<Connectivity, Behaviour> {
   public:
-    static inline Handle<Connectivity> instan;
+    static inline Handle<Connectivity> instance;
 
     bool isInternet = false;            // the last probe came back without an error
     bool isCheckInternetFinish = true;  // no probe is running

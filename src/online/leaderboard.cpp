@@ -39,7 +39,7 @@ bool MoreGame() {
 namespace tf {
 
 void GameServicesStart::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
     StartCoroutine(SignInWhenReachable());
 }

@@ -24,7 +24,7 @@ namespace tf {
 // instance; a later copy removes itself.
 class GameServicesStart : public ComponentT<GameServicesStart, Behaviour> {
   public:
-    static inline Handle<GameServicesStart> instan;
+    static inline Handle<GameServicesStart> instance;
     void Awake() override;
 
   private:

@@ -7,7 +7,7 @@
 namespace tf {
 
 void MobileAdsStart::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
     MobileAds& ads = MobileAds::Current();
     if (!ads.IsInitialized()) ads.Initialize(online::Text(online::kMobileAdsAppId));

@@ -9,7 +9,7 @@ namespace tf {
 
 class MobileAdsStart : public ComponentT<MobileAdsStart, Behaviour> {
   public:
-    static inline Handle<MobileAdsStart> instan;
+    static inline Handle<MobileAdsStart> instance;
     void Awake() override;
 };
 

@@ -35,13 +35,13 @@ OnlineNotice* Build(World& w) {
 }  // namespace
 
 void OnlineNotice::Awake() {
-    ClaimInstance(instan, this);
+    ClaimInstance(instance, this);
 }
 
 void OnlineNotice::Show(const std::string& line) {
     log::Info("notice: " + line);
     World* w = CurrentWorldOrNull();
-    OnlineNotice* notice = instan.Get();
+    OnlineNotice* notice = instance.Get();
     if (!notice && w) notice = Build(*w);
     if (!notice) return;
     notice->gameObject()->SetActive(true);
@@ -51,7 +51,7 @@ void OnlineNotice::Show(const std::string& line) {
 }
 
 std::string OnlineNotice::Showing() {
-    const OnlineNotice* notice = instan.Get();
+    const OnlineNotice* notice = instance.Get();
     return notice && notice->gameObject()->activeInHierarchy() ? notice->text->text : "";
 }
 

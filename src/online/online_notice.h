@@ -13,7 +13,7 @@ namespace tf {
 
 class OnlineNotice : public ComponentT<OnlineNotice, Behaviour> {
   public:
-    static inline Handle<OnlineNotice> instan;
+    static inline Handle<OnlineNotice> instance;
     static constexpr float kShownSeconds = 3.5f;
 
     Handle<TextRenderer> text;

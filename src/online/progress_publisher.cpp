@@ -20,7 +20,7 @@ namespace {
 
 void PublishToSocial(int m) {
     if (SettingsStore* s = SettingsStore::Current()) s->SetInt(keys::UserScore().name, m);
-    if (SocialManager* social = SocialManager::instan.Get()) social->SubmitScore();
+    if (SocialManager* social = SocialManager::instance.Get()) social->SubmitScore();
 }
 
 void PublishToLeaderboard(int m) {
@@ -33,18 +33,18 @@ void PublishToLeaderboard(int m) {
 std::function<std::string()> ProgressPublisher::today = LocalDate;
 
 void ProgressPublisher::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
 }
 
 void ProgressPublisher::SubmitFace() {
-    if (ProgressPublisher* p = instan.Get()) p->CheckConnectToRank(SubmitType::faceSubmit);
+    if (ProgressPublisher* p = instance.Get()) p->CheckConnectToRank(SubmitType::faceSubmit);
 }
 void ProgressPublisher::RankSubmit() {
-    if (ProgressPublisher* p = instan.Get()) p->CheckConnectToRank(SubmitType::rankFaceSubmit);
+    if (ProgressPublisher* p = instance.Get()) p->CheckConnectToRank(SubmitType::rankFaceSubmit);
 }
 void ProgressPublisher::RankShow() {
-    if (ProgressPublisher* p = instan.Get()) p->CheckConnectToRank(SubmitType::showLeaderBoard);
+    if (ProgressPublisher* p = instance.Get()) p->CheckConnectToRank(SubmitType::showLeaderBoard);
 }
 
 void ProgressPublisher::CheckConnectToRank(SubmitType type) {

@@ -14,7 +14,7 @@ enum class SubmitType { rankSubmit = 0, faceSubmit = 1, rankFaceSubmit = 2, show
 
 class ProgressPublisher : public ComponentT<ProgressPublisher, Behaviour> {
   public:
-    static inline Handle<ProgressPublisher> instan;
+    static inline Handle<ProgressPublisher> instance;
     // Today's local date, "YYYY-MM-DD" (tests fix it).
     static std::function<std::string()> today;
 

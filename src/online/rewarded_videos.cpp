@@ -35,7 +35,7 @@ void StartService() {
 }  // namespace
 
 void RewardedVideos::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
     SetTimeLoad(VideoSpacing::atStart);
     StartService();
@@ -59,7 +59,7 @@ bool RewardedVideos::IsLoadVideoForGift() const {
 }
 
 bool RewardedVideos::IsLoadVideoForGiftStatic() {
-    const RewardedVideos* self = instan.Get();
+    const RewardedVideos* self = instance.Get();
     return self && self->IsLoadVideoForGift();
 }
 

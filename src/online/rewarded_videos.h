@@ -13,7 +13,7 @@ namespace tf {
 
 class RewardedVideos : public ComponentT<RewardedVideos, Behaviour> {
   public:
-    static inline Handle<RewardedVideos> instan;
+    static inline Handle<RewardedVideos> instance;
 
     // Claims the instance, keeps this object, holds videos back for VideoSpacing::atStart and
     // starts the service with its game id.

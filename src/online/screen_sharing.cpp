@@ -9,7 +9,7 @@
 namespace tf {
 
 void ScreenSharing::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
 }
 

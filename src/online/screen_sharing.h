@@ -11,7 +11,7 @@ namespace tf {
 
 class ScreenSharing : public ComponentT<ScreenSharing, Behaviour> {
   public:
-    static inline Handle<ScreenSharing> instan;
+    static inline Handle<ScreenSharing> instance;
 
     void Awake() override;
     // `callback`, when given, runs once the picture was saved.

@@ -93,7 +93,7 @@ void LoadFriendPicture(const std::string& id, const std::string& name, int score
 }  // namespace
 
 void SocialManager::Awake() {
-    if (!ClaimInstanceOrLeave(instan, this)) return;
+    if (!ClaimInstanceOrLeave(instance, this)) return;
     gameObject()->world()->DontDestroyOnLoad(gameObject());
     BindMethod("SetUpFriendCallBack", &SocialManager::SetUpFriendCallBack);
     Network().Init(
@@ -144,7 +144,7 @@ void SocialManager::FBLogin() {
             const int m = HighestMap();
             log::Info("Submit face: " + std::to_string(m));
             SetUserScore(m);
-            if (SocialManager* s = instan.Get()) s->SubmitScore();
+            if (SocialManager* s = instance.Get()) s->SubmitScore();
         });
         log::Info("social: permissions " + Joined(token.permissions));
         if (SettingsStore* s = SettingsStore::Current()) s->SetString(keys::UserID().name, token.userId);

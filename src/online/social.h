@@ -20,7 +20,7 @@ namespace tf {
 
 class SocialManager : public ComponentT<SocialManager, Behaviour> {
   public:
-    static inline Handle<SocialManager> instan;
+    static inline Handle<SocialManager> instance;
 
     // --- Process-wide, as the network's state is.
     // Pictures fetched in this process, by user id: an id here is not fetched again.

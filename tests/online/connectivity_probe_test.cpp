@@ -71,7 +71,7 @@ TEST(CurlProbe, OnlyPlainWebAddressesAreRequested) {
 class ConnectivityTest : public OnlineFixture {
   protected:
     ConnectivityTest() { connectivity = world().CreateObject("AdMobClass")->AddComponent<Connectivity>(); }
-    ~ConnectivityTest() override { Connectivity::instan = nullptr; }
+    ~ConnectivityTest() override { Connectivity::instance = nullptr; }
     Connectivity* connectivity = nullptr;
 };
 

@@ -70,7 +70,7 @@ TEST_F(DesktopServicesTest, PublishingNeedsAFreshProbeAndRecordsEachDifficulty) 
     EXPECT_EQ(rows[1].stars, 11);
     EXPECT_EQ(rows[0].mapDate, "");
 
-    ProgressPublisher::instan = nullptr;
+    ProgressPublisher::instance = nullptr;
     ProgressPublisher::today = LocalDate;
     GameProgress() = {};
 }
@@ -138,7 +138,7 @@ TEST_F(ShareTest, EachShareWritesANewTimeStampedPictureAndSaysWhere) {
     ASSERT_EQ(shares.size(), 2u);
     EXPECT_EQ(shares[0].fields["file"], written[0]);
     EXPECT_NE(log.text().find("Screenshot saved: " + written[1]), std::string::npos);
-    ScreenSharing::instan = nullptr;
+    ScreenSharing::instance = nullptr;
 }
 
 TEST_F(ShareTest, AFailedCaptureIsReportedNotShared) {
@@ -149,7 +149,7 @@ TEST_F(ShareTest, AFailedCaptureIsReportedNotShared) {
     Frames(1);
     EXPECT_TRUE(EventsNamed("share").empty());
     EXPECT_NE(log.text().find("The screenshot could not be saved"), std::string::npos);
-    ScreenSharing::instan = nullptr;
+    ScreenSharing::instance = nullptr;
 }
 
 TEST(ShotFileName, IsTheLocalDateAndTime) {

@@ -21,7 +21,7 @@ class RewardBreakTest : public OnlineFixture {
         videos->SetTimeLoad(0);
         Frames(1);
     }
-    ~RewardBreakTest() override { RewardedVideos::instan = nullptr; }
+    ~RewardBreakTest() override { RewardedVideos::instance = nullptr; }
 
     bool Offer() {
         return videos->ShowVideo(RewardKind::hearts, [this] { hearts += 3; });

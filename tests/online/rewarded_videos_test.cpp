@@ -14,7 +14,7 @@ class RewardedVideosTest : public OnlineFixture {
         GameObject* o = world().CreateObject("AdColonyControllerB");
         videos = o->AddComponent<RewardedVideos>();
     }
-    ~RewardedVideosTest() override { RewardedVideos::instan = nullptr; }
+    ~RewardedVideosTest() override { RewardedVideos::instance = nullptr; }
 
     void RunGameSeconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
     bool ShowHearts() {
@@ -175,7 +175,7 @@ TEST_F(RewardedVideosTest, ALaterCopyLeavesTheFirstInPlace) {
     GameObject* copy = world().CreateObject("AdColonyControllerB");
     copy->AddComponent<RewardedVideos>();
     Frames(1);
-    EXPECT_EQ(RewardedVideos::instan.Get(), videos);
+    EXPECT_EQ(RewardedVideos::instance.Get(), videos);
     EXPECT_EQ(world().Find("AdColonyControllerB"), videos->gameObject());
 }
 
@@ -188,13 +188,13 @@ TEST(RewardedVideoStart, AnEmptyGameIdOrAnUnsupportedServiceStartsNothing) {
     engine.world().CreateObject("A")->AddComponent<RewardedVideos>();
     EXPECT_FALSE(video.IsInitialized());
     EXPECT_NE(log.text().find("\"RewardedVideoGameId\" is empty"), std::string::npos);
-    RewardedVideos::instan = nullptr;
+    RewardedVideos::instance = nullptr;
 
     engine.settings().DeleteKey("RewardedVideoGameId");
     video.supported = false;
     engine.world().CreateObject("B")->AddComponent<RewardedVideos>();
     EXPECT_FALSE(video.IsInitialized());
-    RewardedVideos::instan = nullptr;
+    RewardedVideos::instance = nullptr;
 }
 
 }  // namespace

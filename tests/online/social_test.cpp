@@ -38,8 +38,8 @@ class SocialTest : public OnlineFixture {
         manager = o->AddComponent<SocialManager>();
     }
     ~SocialTest() override {
-        SocialManager::instan = nullptr;
-        ProgressPublisher::instan = nullptr;
+        SocialManager::instance = nullptr;
+        ProgressPublisher::instance = nullptr;
         SocialManager::ResetForTests();
         GameProgress() = {};
     }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build and run (Debian 12, as root), then configures and builds
-# one build folder. Usage: tools/setup.sh release|debug. Re-running does only what is missing.
+# one build folder. Usage: tools/setup.sh release|debug|plain. Re-running does only what is missing.
+#   release  build/release: optimised with debug info, the game and the benchmarks
+#   debug    build/debug-asan: AddressSanitizer and UndefinedBehaviorSanitizer, the tests
+#   plain    build/plain-release: the Release type as a packager configures it, everything built
+# The project's own builds hold its code to warnings-as-errors; a packager's plain configure does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +31,9 @@ kind="${1:-release}"
 case "$kind" in
   release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_BUILD_TESTS=OFF -DTF_BUILD_BENCH=ON) ;;
   debug)   dir=build/debug-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DTF_SANITIZE=ON -DTF_BUILD_BENCH=OFF) ;;
-  *) echo "setup: unknown build kind '$kind' (release or debug)" >&2; exit 2 ;;
+  plain)   dir=build/plain-release; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  *) echo "setup: unknown build kind '$kind' (release, debug or plain)" >&2; exit 2 ;;
 esac
-[ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+# Configured every time (quick once configured), so a folder made before an option existed gets it.
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" -DTF_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -39,12 +39,26 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                     o.session = v;
                     return std::string();
                 });
+    cl.AddValue("--script", "FILE",
+                "play the player script FILE (a JSON list of steps) and exit with its verdict",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("bad value '' for --script (a file name)");
+                    o.script = v;
+                    return std::string();
+                });
     cl.AddOptionalValue("--check-content", "DIR",
                         "check the game's data files (default: the shipped data) and exit",
                         [&o](const std::string& v) {
                             o.checkContent = v.empty() ? std::string(TF_DATA_ROOT) : v;
                             return std::string();
                         });
+}
+
+std::string CheckCombination(const GameOptions& o) {
+    // Each of these plays the game on its own; two would fight over the same input.
+    const int players = (o.autoplay ? 1 : 0) + (o.session ? 1 : 0) + (o.script ? 1 : 0);
+    if (players > 1) return "--autoplay, --session and --script each play the game; choose one";
+    return "";
 }
 
 std::string ApplyChoice(const GameOptions& o) {

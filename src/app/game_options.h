@@ -14,9 +14,12 @@ struct GameOptions {
     std::optional<std::string> autoplay;      // --autoplay [idle]: "" plays, "idle" only calls waves
     std::optional<std::string> checkContent;  // --check-content [DIR]
     std::optional<std::string> session;       // --session DIR: a scripted player's session
+    std::optional<std::string> script;        // --script FILE: a player script
 };
 
 void AddGameOptions(CommandLine& cl, GameOptions& out);
+// Options that cannot go together ("" when they can).
+std::string CheckCombination(const GameOptions& o);
 // Writes "Map" and "LevelMap" as choosing them in the Menu would. A map the player has not
 // opened yet is refused: the reason is returned and "Map" is left as it was.
 std::string ApplyChoice(const GameOptions& o);

@@ -1,16 +1,22 @@
 // tallowfort: the game, in a window or headless.
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/autoplay.h"
 #include "app/check_content.h"
 #include "app/game_options.h"
+#include "app/script.h"
+#include "app/script_runner.h"
 #include "app/session_bot.h"
 #include "gift/notification_runtime.h"
 #include "level/load_scene_play.h"
 #include "menu/menu_scene.h"
 #include "menu/outro.h"
 #include "platform/app/command_line.h"
+#include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/engine.h"
 #include "play/play_scene.h"
 
@@ -33,9 +39,38 @@ int main(int argc, char** argv) {
         std::printf("Tallowfort 2 %s\n", TF_VERSION);
         return 0;
     }
+    if (std::string err = tf::app::CheckCombination(game); !err.empty()) {
+        std::fprintf(stderr, "tallowfort: %s\n", err.c_str());
+        return 2;
+    }
     if (game.checkContent) return tf::CheckContent(*game.checkContent, std::cout) == 0 ? 0 : 1;
+    // A script is read and checked in full before anything runs, so a mistake in step 9 does not
+    // wait for steps 1 to 8 to be played.
+    std::optional<tf::app::LoadedScript> script;
+    if (game.script) {
+        script = tf::app::LoadScript(*game.script);
+        if (!script->error.empty()) {
+            std::fprintf(stderr, "tallowfort: %s\n", script->error.c_str());
+            return 2;
+        }
+        tf::log::SetInfoQuiet(true);  // stderr carries only what went wrong
+    }
+    if (!options.traceFile.empty())
+        if (std::string err = tf::trace::OpenFile(options.traceFile); !err.empty()) {
+            std::fprintf(stderr, "tallowfort: cannot write the trace file '%s' (--trace): %s\n",
+                         options.traceFile.c_str(), err.c_str());
+            return 2;
+        }
+    // Closed after the engine is gone, so that what its shutdown writes is traced too.
+    struct TraceCloser {
+        ~TraceCloser() { tf::trace::CloseFile(); }
+    } traceCloser;
 
     tf::Engine engine(options.config);
+    if (!engine.startFailure().empty()) {
+        tf::log::Error(engine.startFailure());
+        return 1;
+    }
     tf::World& world = engine.world();
     tf::RegisterPlayScene(world);
     tf::RegisterLoadingScene(world);
@@ -51,6 +86,13 @@ int main(int argc, char** argv) {
         world.DontDestroyOnLoad(bot);
         bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
     }
+    tf::Handle<tf::app::ScriptRunner> runner;
+    if (script) {
+        tf::GameObject* holder = world.CreateObject("ScriptRunner");
+        world.DontDestroyOnLoad(holder);
+        runner = holder->AddComponent<tf::app::ScriptRunner>();
+        runner->Begin(std::move(script->script));
+    }
     if (game.session) {
         tf::GameObject* session = world.CreateObject("SessionBot");
         world.DontDestroyOnLoad(session);
@@ -65,6 +107,10 @@ int main(int argc, char** argv) {
         engine.RunFrame();
         engine.PaceFrame();
     }
+    if (runner && !runner->finished())
+        runner->RunEnded(engine.quitRequested()
+                             ? "the game quit"
+                             : "the run stopped after --frames " + std::to_string(options.frames));
     if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) return 1;
-    return 0;
+    return runner ? runner->exitCode() : 0;
 }

@@ -64,8 +64,9 @@ void PaintSdf(Picture& pic, Pen::Box& drawn, const Sdf& distance, const Paint* f
             const int ex = std::min(tx + kTile, x1), ey = std::min(ty + kTile, y1);
             const float dt = distance({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
             const bool away = std::fabs(dt) - half >= kTileReach;  // no outline anywhere in the tile
-            if (away && (dt > 0 || !fill)) continue;               // nothing to paint
-            if (away) {                                            // wholly inside the fill
+            if (away) {
+                if (dt > 0 || !fill) continue;  // nothing to paint
+                // Wholly inside the fill.
                 for (int y = ty; y < ey; ++y)
                     for (int x = tx; x < ex; ++x) Blend(pic.At(x, y), fill->At({x + 0.5f, y + 0.5f}), 1);
                 continue;

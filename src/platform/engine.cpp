@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
@@ -59,7 +60,18 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     input_ = std::make_unique<Input>();
     physics_ = std::make_unique<Physics>(world_);
     renderer_ = std::make_unique<Renderer>(world_, RendererConfigFor(config_));
-    audio_ = std::make_unique<Audio>(config_.mute);
+    // Nobody hears a headless run, and a machine without sound would only complain about it.
+    audio_ = std::make_unique<Audio>(config_.mute || config_.headless || !startFailure().empty());
+    if (startFailure().empty())
+        log::Record("video: " + renderer_->description() + "; audio: " + audio_->driver() +
+                    (config_.mute        ? " (--mute)"
+                     : config_.headless  ? " (headless)"
+                     : audio_->audible() ? ""
+                                         : " (no audio device)"));
+}
+
+const std::string& Engine::startFailure() const {
+    return renderer_->windowFailure();
 }
 
 Engine::~Engine() {
@@ -115,6 +127,7 @@ void Engine::RunFrame() {
     renderer_->Render();
     world_.ResumeEndOfFrame();
     settings_->Flush();
+    trace::Flush();
     world_.EndFrame();
 }
 
@@ -135,21 +148,23 @@ void SendToBehaviours(GameObject& obj, bool down) {
 }
 }  // namespace
 
-// Taps on an object's own collider: the top-most camera under the pointer that hits something
-// gets the press; the release goes to whatever got the press, wherever the pointer is then.
+GameObject* Engine::PressTarget(Vec2 screen) const {
+    std::vector<Camera*> cams = Camera::LiveCameras();
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it) {  // the top-most first
+        Camera* cam = *it;
+        if (!cam->ContainsScreenPoint(screen)) continue;
+        if (Collider2D* hit = physics_->Pick(*cam, screen)) return hit->gameObject();
+    }
+    return nullptr;
+}
+
+// Taps on an object's own collider go to the press target; the release goes to whatever got
+// the press, wherever the pointer is then.
 void Engine::DispatchPointer() {
     if (input_->GetMouseButtonDown()) {
-        std::vector<Camera*> cams = Camera::LiveCameras();
-        Vec2 p = input_->mousePosition();
-        for (auto it = cams.rbegin(); it != cams.rend(); ++it) {  // the top-most first
-            Camera* cam = *it;
-            if (!cam->ContainsScreenPoint(p)) continue;
-            if (Collider2D* hit = physics_->Pick(*cam, p)) {
-                GameObject* obj = hit->gameObject();
-                pressed_ = std::static_pointer_cast<GameObject>(obj->shared_from_this());
-                SendToBehaviours(*obj, true);
-                break;
-            }
+        if (GameObject* obj = PressTarget(input_->mousePosition())) {
+            pressed_ = std::static_pointer_cast<GameObject>(obj->shared_from_this());
+            SendToBehaviours(*obj, true);
         }
     }
     if (input_->GetMouseButtonUp()) {

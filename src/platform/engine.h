@@ -64,6 +64,13 @@ class Engine {
     // The folder where the settings file, the log and saved pictures live.
     const std::string& dataDir() const { return dataDir_; }
 
+    // Why the engine cannot run as asked (no display for a window), in one line; empty when it can.
+    const std::string& startFailure() const;
+
+    // The object a press at this screen point goes to: the nearest collider that the top-most
+    // camera under the point finds (cameras that find none let the press through). Null if none.
+    GameObject* PressTarget(Vec2 screen) const;
+
     void RunFrame();
     void RunFrames(long long n);
     bool quitRequested() const { return quit_; }

@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,39 +11,11 @@
 #include <set>
 #include <string>
 
+#include "app_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome Tallowfort(const std::string& args, const std::string& env = "") {
-    std::string cmd = env + " " + std::string(TF_TALLOWFORT_EXE) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    int rc = p ? pclose(p) : -1;
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
-}
-
-class AppTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tallowfort-app-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Dir() const { return dir.string(); }
-    fs::path dir;
-};
+using namespace tf::app_test;
 
 // Distinct colours in a PNG (0 if it cannot be read).
 size_t DistinctColours(const fs::path& png) {
@@ -57,11 +28,6 @@ size_t DistinctColours(const fs::path& png) {
         for (int x = 0; x < s->w; ++x) seen.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
     SDL_FreeSurface(s);
     return seen.size();
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(AppTest, HeadlessRunWritesAPictureAndASettingsFile) {
@@ -94,19 +60,51 @@ TEST_F(AppTest, WindowedRunWritesAPicture) {
     EXPECT_GT(DistinctColours(dir / "win.png"), 8u);
 }
 
+// A player without a display must not be left with a game running where nobody can see it.
+TEST_F(AppTest, WithoutADisplayAWindowedStartSaysSoInOneLineAndFails) {
+    Outcome r =
+        Tallowfort("--frames 30 --data-dir " + Dir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_EQ(Lines(r.output), 1u) << r.output;
+    for (const char* part : {"no display could be opened", "x11", "--headless"})
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << " in " << r.output;
+}
+
+// Nobody hears a headless run: it opens no sound device (which on a machine without one fills
+// stderr with the sound library's complaints) and says nothing about sound; the log names the
+// drivers of every run.
+TEST_F(AppTest, AHeadlessRunOpensNoSoundDeviceAndTheLogNamesItsDrivers) {
+    Outcome r = Tallowfort("--headless --frames 30 --data-dir " + Dir(), "env -u SDL_AUDIODRIVER");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* unwanted : {"ALSA", "audio", "sound"})
+        EXPECT_EQ(r.output.find(unwanted), std::string::npos) << unwanted << " in " << r.output;
+    const std::string log = Slurp(dir / "tallowfort.log");
+    EXPECT_NE(log.find("video: none (off screen), drawing with software; audio: silent (headless)"),
+              std::string::npos)
+        << log;
+}
+
+TEST_F(AppTest, ATraceFileThatCannotBeWrittenIsABadCommandLine) {
+    Outcome r = Tallowfort("--headless --frames 1 --trace " + Dir() + "/no/such/folder/t.jsonl");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(Lines(r.output), 1u) << r.output;
+    EXPECT_NE(r.output.find("no/such/folder/t.jsonl"), std::string::npos) << r.output;
+}
+
 TEST_F(AppTest, BadCommandLinesExitWithTwoNamingTheProblem) {
     struct Case {
         const char* args;
         const char* named;
     };
-    for (Case c :
-         {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
-          Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
-          Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}}) {
+    for (Case c : {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
+                   Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"},
+                   Case{"--window 800", "800"}, Case{"--seed x1", "--seed"},
+                   Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}, Case{"--trace", "--trace"},
+                   Case{"--script", "--script"}, Case{"--autoplay --script s.json", "choose one"}}) {
         Outcome r = Tallowfort(std::string("--headless ") + c.args);
         EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
         EXPECT_NE(r.output.find(c.named), std::string::npos) << c.args << ": " << r.output;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
+        EXPECT_EQ(Lines(r.output), 1u) << "one line: " << r.output;
     }
 }
 
@@ -114,7 +112,7 @@ TEST_F(AppTest, HelpAndVersion) {
     Outcome help = Tallowfort("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* opt : {"--headless", "--frames", "--seed", "--data-dir", "--screenshot", "--window",
-                            "--fullscreen", "--mute", "--version"})
+                            "--fullscreen", "--mute", "--version", "--trace", "--script"})
         EXPECT_NE(help.output.find(opt), std::string::npos) << opt;
     Outcome version = Tallowfort("--version");
     EXPECT_EQ(version.status, 0);

@@ -61,15 +61,18 @@ TEST_F(WindowMode, OpensWithoutADisplayAndSavesWhatItShowed) {
     ExpectFrame(r);  // shown frames are gone from the window: the picture is drawn again
 }
 
-TEST_F(WindowMode, FallsBackToDrawingOffScreen) {
+// A player who asked for a window and got none must hear why, not watch a game nobody can see.
+TEST_F(WindowMode, AWindowThatCannotOpenSaysWhyAndDrawsNothing) {
     VideoDriver none("tf-no-such-video-driver");
     log::CaptureForTests(true);
     log::SetQuiet(true);
-    log::ClearCaptured();
     Renderer r(world, cfg);
-    EXPECT_EQ(r.mode(), RendererConfig::Mode::Headless);
-    EXPECT_NE(log::Captured().find("off screen"), std::string::npos);
-    ExpectFrame(r);
+    EXPECT_EQ(r.mode(), RendererConfig::Mode::None);
+    const std::string& why = r.windowFailure();
+    for (const char* part : {"no display", "tf-no-such-video-driver", "--headless"})
+        EXPECT_NE(why.find(part), std::string::npos) << part << " in: " << why;
+    EXPECT_EQ(why.find('\n'), std::string::npos) << "one line";
+    EXPECT_FALSE(r.SavePng(TempPng("none")));
     log::CaptureForTests(false);
     log::SetQuiet(false);
 }

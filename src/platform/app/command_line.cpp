@@ -121,6 +121,12 @@ void AddEngineOptions(CommandLine& cl, EngineOptions& o) {
         o.screenshot = v;
         return std::string();
     });
+    cl.AddValue("--trace", "FILE", "write every gameplay event to FILE, one JSON line each",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("bad value '' for --trace (a file name)");
+                    o.traceFile = v;
+                    return std::string();
+                });
     cl.AddValue("--window", "WxH", "window (or off-screen frame) size in pixels", [&o](const std::string& v) {
         return CommandLine::ParseSize("--window", v, o.config.windowWidth, o.config.windowHeight);
     });

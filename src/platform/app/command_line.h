@@ -42,6 +42,7 @@ struct EngineOptions {
     EngineConfig config;
     long long frames = -1;  // run until quit
     std::string screenshot;
+    std::string traceFile;  // --trace FILE: every gameplay event as a JSON line
     bool help = false;
     bool version = false;
 };

@@ -30,6 +30,10 @@ bool Audio::audible() const {
     return backend_->audible();
 }
 
+std::string Audio::driver() const {
+    return backend_->name();
+}
+
 void Audio::Track(AudioSource& source) {
     for (const Tracked& t : tracked_)
         if (t.source == &source) return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -26,6 +27,8 @@ class Audio {
     static Audio* Current();
 
     bool audible() const;
+    // The driver in use, for the log ("pulseaudio"; "silent" when nothing plays).
+    std::string driver() const;
     // Called by the engine once a frame with the frame's real time (1/60 s): playing sources
     // advance, finished ones stop, and the backend follows.
     void Update(double realDt);

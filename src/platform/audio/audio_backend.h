@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 
@@ -12,6 +13,8 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual bool audible() const = 0;
+    // The driver that plays, for the log ("pulseaudio", "alsa"; "silent" for none).
+    virtual std::string name() const = 0;
     // Starts `clip` from its beginning on a channel of its own; -1 when nothing can play it.
     virtual int Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) = 0;
     virtual void SetVolume(int channel, float volume) = 0;
@@ -22,6 +25,7 @@ class AudioBackend {
 class SilentBackend final : public AudioBackend {
   public:
     bool audible() const override { return false; }
+    std::string name() const override { return "silent"; }
     int Play(const std::shared_ptr<const AudioClip>&, bool, float) override { return -1; }
     void SetVolume(int, float) override {}
     void Stop(int) override {}

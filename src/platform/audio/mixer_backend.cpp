@@ -33,6 +33,10 @@ class MixerBackend final : public AudioBackend {
     }
 
     bool audible() const override { return true; }
+    std::string name() const override {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        return driver ? driver : "unknown";
+    }
 
     int Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override {
         if (free_.empty()) {

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/core/trace.h"
+
 namespace tf::log {
 
 namespace {
@@ -12,29 +14,36 @@ struct Sink {
     std::unique_ptr<std::ofstream> file;
     bool capture = false;
     bool quiet = false;
+    bool infoQuiet = false;
     std::string captured;
 };
 Sink& sink() {
     static Sink s;
     return s;
 }
-void Write(const char* level, const std::string& line) {
+enum class To { Everywhere, FileOnly };
+void Write(const char* level, const std::string& line, To to) {
     Sink& s = sink();
     std::string text = std::string(level) + line + "\n";
-    if (!s.quiet) std::cerr << text << std::flush;
+    if (!s.quiet && to == To::Everywhere) std::cerr << text << std::flush;
     if (s.file && *s.file) *s.file << text << std::flush;
     if (s.capture) s.captured += text;
 }
 }  // namespace
 
 void Info(const std::string& line) {
-    Write("", line);
+    Write("", line, sink().infoQuiet ? To::FileOnly : To::Everywhere);
 }
 void Warning(const std::string& line) {
-    Write("warning: ", line);
+    Write("warning: ", line, To::Everywhere);
+    TF_TRACE("problem", {"level", "warning"}, {"message", line});
 }
 void Error(const std::string& line) {
-    Write("error: ", line);
+    Write("error: ", line, To::Everywhere);
+    TF_TRACE("problem", {"level", "error"}, {"message", line});
+}
+void Record(const std::string& line) {
+    Write("", line, To::FileOnly);
 }
 
 void SetFile(const std::string& path) {
@@ -58,6 +67,9 @@ void ClearCaptured() {
 }
 void SetQuiet(bool quiet) {
     sink().quiet = quiet;
+}
+void SetInfoQuiet(bool quiet) {
+    sink().infoQuiet = quiet;
 }
 
 }  // namespace tf::log

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 
 namespace tf {
 
@@ -226,7 +227,9 @@ void World::LoadPendingScene() {
     doomed.clear();
     CompactBehaviours();
     activeScene_ = pendingScene_;
+    sceneStartTime_ = time_.time();
     scenes_[activeScene_](*this);
+    TF_TRACE("scene", {"name", activeScene_});
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------

@@ -67,6 +67,8 @@ class World {
     void LoadScene(const std::string& name);
     void ReloadScene() { LoadScene(activeScene_); }
     const std::string& activeScene() const { return activeScene_; }
+    // Game seconds since the active scene was built.
+    double sceneTime() const { return time_.time() - sceneStartTime_; }
     bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
     // --- Clock, random, layers.
@@ -133,6 +135,7 @@ class World {
     std::string activeScene_;
     std::string pendingScene_;
     bool scenePending_ = false;
+    double sceneStartTime_ = 0;
     GameTime time_;
     Random random_;
     Layers layers_;

@@ -42,19 +42,14 @@ Renderer::Renderer(World& world, RendererConfig config)
     Alive().push_back(this);
     Adopt();
     if (mode_ == RendererConfig::Mode::None) return;
-    std::unique_ptr<Video> video;
-    if (mode_ == RendererConfig::Mode::Window) {
-        video = Video::OpenWindow(config_);
-        if (!video) {
-            log::Error("no window could be opened; drawing off screen instead");
-            mode_ = RendererConfig::Mode::Headless;
-        }
-    }
-    if (!video) video = Video::OpenSurface(config_.width, config_.height);
+    std::unique_ptr<Video> video = mode_ == RendererConfig::Mode::Window
+                                       ? Video::OpenWindow(config_, windowFailure_)
+                                       : Video::OpenSurface(config_.width, config_.height);
     if (!video) {
         mode_ = RendererConfig::Mode::None;
         return;
     }
+    description_ = video->description();
     IMG_Init(IMG_INIT_PNG);
     backend_ = std::make_unique<Backend>();
     backend_->target = std::make_unique<SdlDrawTarget>(video->renderer());

@@ -31,7 +31,8 @@ struct RendererConfig {
 
 class Renderer {
   public:
-    // A window that cannot be opened (no display) falls back to headless, with an error line.
+    // A window that cannot be opened (no display) leaves the renderer drawing nothing, with
+    // windowFailure() saying why; the program should stop rather than run on unseen.
     Renderer(World& world, RendererConfig config);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -56,6 +57,10 @@ class Renderer {
     Vec2 windowSize() const;
 
     RendererConfig::Mode mode() const { return mode_; }
+    // Why the window asked for could not be opened, in one line; empty when it was (or none was asked).
+    const std::string& windowFailure() const { return windowFailure_; }
+    // The video driver and drawing backend in use, for the log.
+    const std::string& description() const { return description_; }
     RenderRegistry& registry() { return registry_; }
 
   private:
@@ -66,6 +71,8 @@ class Renderer {
     World& world_;
     RendererConfig config_;
     RendererConfig::Mode mode_;
+    std::string windowFailure_;
+    std::string description_ = "none";
     RenderRegistry registry_;
     std::unique_ptr<Backend> backend_;
     // Reused each frame: what is advanced, copied off the lists first.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "platform/core/log.h"
 
 namespace tf {
@@ -10,17 +12,52 @@ namespace {
 std::string SdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
 }
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// Where the player did not pick a driver (SDL_VIDEODRIVER), only drivers that show a window are
+// tried: SDL would otherwise settle on its off-screen driver and run on, invisibly, when no
+// display answers.
+std::vector<std::string> DisplayDrivers() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER"); chosen && *chosen) return {chosen};
+    std::vector<std::string> out;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string d = SDL_GetVideoDriver(i);
+        if (d == "offscreen" || d == "dummy" || d == "evdev") continue;
+        // Without its runtime folder Wayland cannot connect, and its library says so on stderr.
+        if (d == "wayland" && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
+        out.push_back(d);
+    }
+    return out;
+}
+
+std::string NoDisplay(const std::vector<std::string>& tried) {
+    std::string why;
+    for (size_t i = 0; i < tried.size(); ++i)
+        why += (i == 0 ? "" : i + 1 == tried.size() ? " and " : ", ") + tried[i];
+    why = tried.empty() ? "this build has no video driver that opens a window"
+                        : "tried the " + why + " video driver" + (tried.size() > 1 ? "s" : "");
+    const char* display = SDL_getenv("DISPLAY");
+    why += display && *display ? "; DISPLAY is \"" + std::string(display) + "\"" : "; DISPLAY is not set";
+    return "no display could be opened (" + why + "); use --headless to run without a window";
+}
 }  // namespace
 
-std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config) {
+std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config, std::string& failure) {
     std::unique_ptr<Video> v(new Video());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Fingers arrive as touches, and the first one also as the mouse; the mouse never as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::Error(SdlError("cannot start video"));
+    const std::vector<std::string> drivers = DisplayDrivers();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Joined(drivers).c_str());
+    if (drivers.empty() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failure = NoDisplay(drivers);
         return nullptr;
     }
     v->ownsVideo_ = true;
@@ -29,7 +66,8 @@ std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config) {
     v->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(config.width, 1), std::max(config.height, 1), flags);
     if (!v->window_) {
-        log::Error(SdlError("cannot open a window"));
+        failure = SdlError(std::string("cannot open a window with the video driver ") +
+                           SDL_GetCurrentVideoDriver());
         return nullptr;
     }
     Uint32 accel = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -39,11 +77,12 @@ std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config) {
         v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!v->renderer_) {
-        log::Error(SdlError("cannot draw into the window"));
+        failure = SdlError("cannot draw into the window");
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(v->renderer_, &info) == 0) log::Info(std::string("drawing with ") + info.name);
+    const char* drawing = SDL_GetRendererInfo(v->renderer_, &info) == 0 ? info.name : "an unknown renderer";
+    v->description_ = std::string(SDL_GetCurrentVideoDriver()) + ", drawing with " + drawing;
     return v;
 }
 
@@ -60,6 +99,7 @@ std::unique_ptr<Video> Video::OpenSurface(int width, int height) {
         log::Error(SdlError("cannot draw into the off-screen surface"));
         return nullptr;
     }
+    v->description_ = "none (off screen), drawing with software";
     return v;
 }
 

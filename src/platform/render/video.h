@@ -13,14 +13,18 @@ namespace tf {
 
 class Video {
   public:
-    // Null (with an error line) when the window or surface cannot be made.
-    static std::unique_ptr<Video> OpenWindow(const RendererConfig& config);
+    // Null when no window can be opened; `failure` then says why in one line (for a missing
+    // display: the video drivers tried, and that --headless runs without one).
+    static std::unique_ptr<Video> OpenWindow(const RendererConfig& config, std::string& failure);
+    // Null (with an error line) when the surface cannot be made.
     static std::unique_ptr<Video> OpenSurface(int width, int height);
     ~Video();
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The video driver and the drawing backend, for the log: "x11, drawing with opengl".
+    const std::string& description() const { return description_; }
     SDL_Window* window() const { return window_; }
     // Pixels of the drawable area, and the canvas fit into it.
     int width() const;
@@ -40,6 +44,7 @@ class Video {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool ownsVideo_ = false;  // SDL's video subsystem was started for this window
+    std::string description_;
 };
 
 }  // namespace tf

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/trace.h"
+
 namespace tf {
 
 namespace {
@@ -13,6 +15,10 @@ bool SameValue(const SettingValue& a, const SettingValue& b) {
     if (auto fa = std::get_if<float>(&a))
         return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
+}
+
+trace::Value Traced(const SettingValue& v) {
+    return std::visit([](const auto& x) { return trace::Value(x); }, v);
 }
 }  // namespace
 
@@ -40,6 +46,7 @@ void CachedSettings::Set(const std::string& key, SettingValue value) {
     entry.value = std::move(value);
     entry.present = true;
     MarkDirty(*it);
+    TF_TRACE("setting", {"key", key}, {"value", Traced(entry.value)});
 }
 
 void CachedSettings::DeleteKey(const std::string& key) {
@@ -47,6 +54,7 @@ void CachedSettings::DeleteKey(const std::string& key) {
     if (it == entries_.end() || !it->second.present) return;
     it->second.present = false;
     MarkDirty(*it);
+    TF_TRACE("setting", {"key", key}, {"value", nullptr});
 }
 
 void CachedSettings::DeleteAll() {

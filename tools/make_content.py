@@ -186,6 +186,18 @@ def map_file(m, layout):
     return data
 
 
+# --- What the camera and the path followers need of each map (kept apart from the layouts above).
+
+CAMERA_RECT = {"halfWidth": 6.0, "halfHeight": 3.3}  # the art fills it; the view never leaves it
+
+
+def add_camera_fields(data, m):
+    """The rectangle the camera keeps to: wide enough for the default view at 21:9, tall enough
+    for it at 4:3, and for map 1's opening view (size 3.22) on a 16:9 screen."""
+    data["cameraRect"] = dict(CAMERA_RECT)
+    return data
+
+
 def write(path, value):
     with open(path, "w") as out:
         json.dump(value, out, indent=1)
@@ -196,7 +208,7 @@ def main():
     os.makedirs("data/maps", exist_ok=True)
     write("data/enemies.json", enemies())
     for m, layout in enumerate(LAYOUTS, start=1):
-        data = map_file(m, layout)
+        data = add_camera_fields(map_file(m, layout), m)
         write(f"data/maps/map{m:02d}.json", data)
         print(f"map{m:02d}: {len(data['roads'])} roads, {len(data['buildSpots'])} spots, "
               f"{len(data['parameterMap'])} waves")

@@ -7,6 +7,7 @@
 
 #include "app/autoplay_plan.h"
 #include "app/autoplay_screen.h"
+#include "camera/zoom_camera.h"
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_tables_loader.h"
@@ -95,6 +96,8 @@ void AutoplayBot::Update() {
         if (std::find(seen_.begin(), seen_.end(), fc) == seen_.end()) seen_.push_back(fc);
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
+    // A player waits for the opening zoom to settle before aiming at the field.
+    if (const ZoomCamera* zoom = ZoomCamera::instance.Get(); zoom && zoom->IsStartZoomRunning()) return;
     if (click_.active) {
         RunMenuClick();
         return;

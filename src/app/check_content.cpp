@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "camera/camera_design.h"
 #include "gift/gift_design.h"
 #include "level/level_design.h"
 #include "menu/menu_design.h"
@@ -60,14 +61,16 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     const std::pair<const char*, std::string (*)(const std::string&)> designs[] = {
         {"level.json", LevelDesignProblem},
         {"menu.json", MenuDesignProblem},
-        {"gift.json", GiftDesignProblem}};
+        {"gift.json", GiftDesignProblem},
+        {"camera.json", CameraDesignProblem}};
     for (const auto& [name, problemOf] : designs) {
         const std::string file = dataDir + "/" + name;
         if (const std::string problem = problemOf(file); !problem.empty())
             Report(out, count, file, {problem});
     }
-    out << "checked " << enemiesFile << ", " << missionsFile << ", the level, Menu and gift files and "
-        << files.size() << " map file(s): " << count << " problem(s)\n";
+    out << "checked " << enemiesFile << ", " << missionsFile
+        << ", the level, Menu, gift and camera files and " << files.size() << " map file(s): " << count
+        << " problem(s)\n";
     return count;
 }
 

@@ -77,9 +77,10 @@ void AddSubways(World& world, GameObject& root, const MapData& map) {
     }
 }
 
-void AddNight(World& world, GameObject& root, const MapNight& night) {
+void AddNight(World& world, GameObject& root, const MapNight& night, Vec2 cameraRect) {
     GameObject* overlay = world.CreateObject("DarkNight", &root);
-    overlay->SetLocalScale(Vec3(2 * kFieldHalfWidth, 2 * kFieldHalfHeight, 1));
+    // Night falls on everything the camera can show, the shake's jolts included.
+    overlay->SetLocalScale(Vec3(2 * (cameraRect.x + kArtMargin), 2 * (cameraRect.y + kArtMargin), 1));
     SpriteRenderer& sprite = AddSprite(
         *overlay, FlatSquare(Color(0.03f, 0.04f, 0.12f), Color(0.03f, 0.04f, 0.12f), 2, 0), kNightOrder);
     sprite.color = Color(1, 1, 1, 1);  // the level starts dark
@@ -95,7 +96,9 @@ void Build(World& world, GameObject& root, const MapData& map, const MapEnemyTem
     BuildRoadSet(world, &root, RoadsOf(map), false);
     std::vector<Handle<GameObject>> markers = AddBuildSpots(world, root, map);
     AddSubways(world, root, map);
-    if (map.night) AddNight(world, root, *map.night);
+    if (map.night) AddNight(world, root, *map.night, map.cameraRect);
+    world.CreateObject(kCameraRectName, &root)
+        ->SetLocalPosition(Vec3(-map.cameraRect.x, -map.cameraRect.y, 0));
 
     WaveSetup setup;
     setup.dataMap = map.waves;

@@ -9,6 +9,8 @@
 //                           hidden except while something is being placed
 //   "Subways"               objects named "Subway" with a trigger box: enemies inside are underground
 //   "DarkNight"             the night overlay (only on a night map)
+//   "CameraRect"            marks the bottom-left corner of the rectangle (centred on the
+//                           origin) that the art fills and the camera never looks past
 //   "EnemyMoveController"   the wave controller: the wave table, the land kinds as gameObjectMove,
 //                           the boats as obj_Sea, the build-spot markers as landPutFirecracker
 #pragma once

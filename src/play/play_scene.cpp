@@ -1,11 +1,10 @@
 #include "play/play_scene.h"
 
-#include "camera/camera_controller.h"
+#include "camera/camera_rig.h"
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
-#include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "play/end_panel_scene.h"
 #include "play/load_map.h"
@@ -46,12 +45,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     RegisterGameArt();
     RegisterHudArt();
     w.time().SetTimeScale(1);
-    GameObject* cam = w.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clear = true;
-    camera->background = Color::Hex(0x101820);
+    BuildCameraRig(w);
     BuildSoundManager(w);
 
     MapSet maps = LoadMaps(w, options);
@@ -73,9 +67,12 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildStatusHud(w, *gc);
     BuildPlayControls(w, *gc);
     BuildEndPanel(w, *gc);
+    gc->seams.resetCamera = [] {
+        if (CameraController* camera = CameraController::instance.Get()) camera->SetDefaultCamera();
+    };
     holder->SetActive(true);
-    w.CreateObject("CameraController")->AddComponent<CameraController>()->buttonFireNormal =
-        w.Find("Button_BuyFireCreacker1");
+    BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
+                       w.Find("Button_BuyFireCreacker1"));
 }
 
 }  // namespace

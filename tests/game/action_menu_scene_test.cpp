@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "default_view.h"
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker.h"
 #include "firecrackers/menu_button_parameter.h"
@@ -76,6 +77,7 @@ class ActionMenuSceneTest : public ::testing::Test {
         WriteSetting(keys::Map(), 1);
         world().LoadScene(kPlayScene);
         engine.RunFrames(2);
+        ShowDefaultView();
         ASSERT_NE(MenuButtonParameter::instance.Get(), nullptr);
         ASSERT_NE(EnemyMoveController::instance.Get(), nullptr);
         const Vec3 spot = EnemyMoveController::instance->landPutFirecracker[0]->parent()->position();

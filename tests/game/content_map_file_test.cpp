@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"format_epsilon.json", "epsilon", "must be a number from 0.02 to 1 (got 0)"},
         BrokenCase{"format_speed_color.json", "night.speedColor", "must be a number from 0.001 to 1 (got 0)"},
         BrokenCase{"format_road_no_points.json", "roads[0]", "needs \"points\" or a shared \"holder\""},
-        BrokenCase{"format_water_outline.json", "scenery.water[0]", "an outline needs 3 points or more"}));
+        BrokenCase{"format_water_outline.json", "scenery.water[0]", "an outline needs 3 points or more"},
+        BrokenCase{"format_camera_rect.json", "cameraRect.halfHeight", "must be a number from 0.01"}));
 
 TEST(ContentMapFormatAll, EveryIndependentFaultOfAFileIsReportedInOnePass) {
     const MapFile map = ReadMapFile(Fixture("format_several.json"));
@@ -90,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "the base (4.9, -0.3) is outside the view"},
         BrokenCase{"rule_short_road.json", "roads[0].points", "it needs more than 4.68"},
         BrokenCase{"rule_no_spots.json", "buildSpots", "at least one build spot"},
+        BrokenCase{"rule_camera_rect_low.json", "cameraRect.halfHeight",
+                   "lower than the default view on a 4:3 screen"},
+        BrokenCase{"rule_camera_rect_narrow.json", "cameraRect.halfWidth", "narrower than the default view"},
         BrokenCase{"rule_spot_on_road.json", "buildSpots[0]", "(-1.5, 0.6) is on roads[0]"},
         BrokenCase{"rule_spot_outside_view.json", "buildSpots[0]", "does not lie wholly inside the view"},
         BrokenCase{"rule_spots_overlap.json", "buildSpots[1]", "overlaps buildSpots[0]"},

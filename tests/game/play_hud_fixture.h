@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "default_view.h"
 #include "enemies/enemy_move_controller.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
@@ -21,7 +22,7 @@ namespace tf::play_hud_testing {
 
 class PlaySceneFixture : public ::testing::Test {
   protected:
-    PlaySceneFixture() {
+    explicit PlaySceneFixture(EngineConfig config = test::QuietEngine()) : engine(config) {
         ButtonGame::instance = nullptr;
         ButtonGame::isClickWave = false;
         GameController::instance = nullptr;
@@ -34,7 +35,8 @@ class PlaySceneFixture : public ::testing::Test {
     World& world() { return engine.world(); }
     float Scale() { return world().time().timeScale(); }
 
-    void LoadMap(int map) {
+    // The scene as it opens, the camera on its opening zoom.
+    void OpenMap(int map) {
         RegisterPlayScene(world());
         WriteSetting(keys::Map(), map);
         world().LoadScene(kPlayScene);
@@ -43,6 +45,10 @@ class PlaySceneFixture : public ::testing::Test {
         ASSERT_NE(ButtonGame::instance.Get(), nullptr);
         ASSERT_NE(EnemyMoveController::instance.Get(), nullptr);
         ASSERT_FALSE(EnemyMoveController::instance->landPutFirecracker.empty());
+    }
+    void LoadMap(int map) {
+        OpenMap(map);
+        ShowDefaultView();
     }
     void LoadMap1() { LoadMap(1); }
 
@@ -85,7 +91,7 @@ class PlaySceneFixture : public ::testing::Test {
         Play(script, 20);
     }
 
-    Engine engine{test::QuietEngine()};
+    Engine engine;
 };
 
 }  // namespace tf::play_hud_testing

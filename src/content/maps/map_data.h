@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/map_look.h"
+#include "content/maps/map_field.h"
 #include "content/maps/wave_table.h"
 #include "platform/core/math.h"
 
@@ -39,6 +40,9 @@ struct MapScenery {
 
 struct MapData {
     std::string title;
+    // Half the width and height of the rectangle round the origin that the art fills and the
+    // camera never looks past.
+    Vec2 cameraRect{kCameraRectHalfWidth, kCameraRectHalfHeight};
     float epsilon = 0.3f;
     std::vector<MapRoad> roads;
     std::vector<std::vector<Vec2>> holders;  // control points shared by several roads

@@ -109,6 +109,14 @@ MapScenery SceneryAt(const nlohmann::json& value, const std::string& path) {
     return scenery;
 }
 
+Vec2 CameraRectAt(const nlohmann::json& value, const std::string& path) {
+    FieldReader fields(value, path);
+    const Vec2 half{static_cast<float>(fields.RequiredNumber("halfWidth", 0.01, kPointLimit)),
+                    static_cast<float>(fields.RequiredNumber("halfHeight", 0.01, kPointLimit))};
+    fields.RejectUnknownKeys();
+    return half;
+}
+
 // Reads each element of the list at `key` with `read`, one problem per bad element.
 template <class T, class Read>
 void ReadList(FieldReader& fields, const char* key, bool required, std::vector<T>& out,
@@ -150,6 +158,10 @@ MapFile ParseMapJson(const nlohmann::json& doc) {
     // Below 0.02 the road set would silently use 0.44 instead.
     Collect(problems,
             [&] { data.epsilon = static_cast<float>(fields.Number("epsilon", data.epsilon, 0.02, 1)); });
+    Collect(problems, [&] {
+        if (const nlohmann::json* rect = fields.Find("cameraRect"))
+            data.cameraRect = CameraRectAt(*rect, "cameraRect");
+    });
     ReadList(fields, "roads", true, data.roads, problems, RoadAt);
     ReadList(fields, "holders", false, data.holders, problems,
              [](const nlohmann::json& v, const std::string& p) { return PointsAt(v, p, kPointLimit); });

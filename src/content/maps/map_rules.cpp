@@ -174,6 +174,18 @@ void CheckSubways(const MapData& map, Problems& out) {
     }
 }
 
+// The rectangle must hold the default view at every aspect from 4:3 to 21:9.
+void CheckCameraRect(Vec2 half, Problems& out) {
+    if (half.x < kViewHalfWidth)
+        out.push_back("cameraRect.halfWidth: " + ShownNumber(half.x) +
+                      " is narrower than the default view (" + ShownNumber(kViewHalfWidth) +
+                      "); the camera would look past the map's art");
+    if (half.y < kMinCameraRectHalfHeight)
+        out.push_back("cameraRect.halfHeight: " + ShownNumber(half.y) +
+                      " is lower than the default view on a 4:3 screen (" +
+                      ShownNumber(kMinCameraRectHalfHeight) + "); the camera would look past the map's art");
+}
+
 }  // namespace
 
 std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& kinds) {
@@ -190,6 +202,7 @@ std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& k
     CheckBuildSpots(map, curves, out);
     CheckWaves(map.waves, kinds, out);
     CheckSubways(map, out);
+    CheckCameraRect(map.cameraRect, out);
     return out;
 }
 

@@ -5,9 +5,25 @@
 
 namespace tf {
 
+namespace {
+
+// Enemies come from beyond the map: the road's first stretch, drawn on backwards in a straight
+// line until it has left the picture, so that no road begins in the open.
+void ExtendEntry(std::vector<Vec2>& points, Vec2 half) {
+    if (points.size() < 2) return;
+    const Vec2 along = (points[0] - points[1]).Normalized();
+    if (along.x == 0 && along.y == 0) return;
+    // Far enough along `along` to pass the rectangle's corner from anywhere inside it.
+    const float reach = 2 * (half.x + half.y) + kRoadWidth;
+    points.insert(points.begin(), points[0] + along * reach);
+}
+
+}  // namespace
+
 MapLook MapLookOf(const MapData& map, float pixelsPerUnit) {
     MapLook look;
-    look.world = Rect{-kFieldHalfWidth, -kFieldHalfHeight, 2 * kFieldHalfWidth, 2 * kFieldHalfHeight};
+    const Vec2 half = map.cameraRect + Vec2{kArtMargin, kArtMargin};
+    look.world = Rect{-half.x, -half.y, 2 * half.x, 2 * half.y};
     look.pixelsPerUnit = pixelsPerUnit;
     look.theme = map.scenery.theme;
     look.seed = map.scenery.seed;
@@ -21,6 +37,7 @@ MapLook MapLookOf(const MapData& map, float pixelsPerUnit) {
         RoadLook road;
         const RoadCurve curve = BuildRoadCurve(control, kRoadSpacing);
         for (const Vec3& p : *curve.points) road.points.push_back(p.xy());
+        ExtendEntry(road.points, half);
         road.width = kRoadWidth;
         road.sea = map.roads[r].isSea;
         look.roads.push_back(std::move(road));

@@ -11,6 +11,8 @@ struct PlatformEvent {
         PointerDown,  // primary pointer (mouse button 1 or the first finger)
         PointerMove,
         PointerUp,
+        SecondDown,  // the right or middle mouse button (never a finger)
+        SecondUp,
         TouchDown,  // every finger, with its id
         TouchMove,
         TouchUp,
@@ -18,6 +20,7 @@ struct PlatformEvent {
         BackDown,  // Escape on desktop, the back key on Android
         BackUp,
         Key,       // another key went down; `key` holds its name ("Space", "P", "F11"...)
+        KeyUp,     // that key went up again
         Wheel,     // mouse wheel; `wheel` is the scroll amount (positive: up)
         AppPause,  // to the background
         AppResume,

@@ -43,7 +43,8 @@ bool IsMove(Type t) {
     return t == Type::PointerMove || t == Type::TouchMove;
 }
 
-bool Contains(const std::vector<int>& v, int x) {
+template <class T>
+bool Contains(const std::vector<T>& v, const T& x) {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
@@ -115,6 +116,7 @@ void Input::StartFrame() {
     }
     changed_.clear();
     backDown_ = backUp_ = false;
+    secondDown_ = false;
     keysDown_.clear();
     wheel_ = 0;
     events_.clear();
@@ -165,11 +167,27 @@ void Input::ApplyStateless(const InputEvent& e) {
     switch (e.type) {
         case Type::Key:
             keysDown_.push_back(e.key);
+            if (!Contains(keysHeld_, e.key)) keysHeld_.push_back(e.key);
+            break;
+        case Type::KeyUp:
+            std::erase(keysHeld_, e.key);
+            break;
+        case Type::SecondDown:
+            secondDown_ = !secondHeld_;
+            secondHeld_ = true;
+            break;
+        case Type::SecondUp:
+            secondHeld_ = false;
             break;
         case Type::Wheel:
             wheel_ += e.wheel;
             break;
         default: {
+            if (e.type == Type::FocusLost) {
+                // Releases are not reported to a window without the focus.
+                keysHeld_.clear();
+                secondHeld_ = false;
+            }
             PlatformEvent lifecycle;
             lifecycle.type = e.type;
             events_.push_back(lifecycle);
@@ -218,7 +236,11 @@ Touch Input::GetTouch(int i) const {
 }
 
 bool Input::GetKeyDown(const std::string& name) const {
-    return std::find(keysDown_.begin(), keysDown_.end(), name) != keysDown_.end();
+    return Contains(keysDown_, name);
+}
+
+bool Input::GetKey(const std::string& name) const {
+    return Contains(keysHeld_, name);
 }
 
 }  // namespace tf

@@ -52,6 +52,10 @@ class Input {
     bool GetMouseButton() const;      // held
     bool GetMouseButtonUp() const;    // released (or its finger cancelled) this frame
     Vec2 mousePosition() const { return pointerPos_; }
+    // The right or middle mouse button: went down this frame, held. The pointer's position
+    // follows the mouse meanwhile.
+    bool GetSecondButtonDown() const { return secondDown_; }
+    bool GetSecondButton() const { return secondHeld_; }
 
     // --- Touches, in the order they went down. A touch that ends or is cancelled is reported
     // once with that phase and is gone the frame after.
@@ -64,6 +68,8 @@ class Input {
     bool GetBackUp() const { return backUp_; }
     // A key other than back went down this frame; names as the backend reports them ("Space", "P").
     bool GetKeyDown(const std::string& name) const;
+    // The key is held: down, and not up since. Losing the focus lets every key go.
+    bool GetKey(const std::string& name) const;
     float wheelDelta() const { return wheel_; }
 
     // This frame's lifecycle events in order (AppPause, AppResume, FocusLost, FocusGained, Quit),
@@ -97,6 +103,8 @@ class Input {
     Vec2 pointerPos_{};
     bool backHeld_ = false, backDown_ = false, backUp_ = false;
     std::vector<std::string> keysDown_;
+    std::vector<std::string> keysHeld_;
+    bool secondHeld_ = false, secondDown_ = false;
     float wheel_ = 0;
     std::vector<PlatformEvent> events_;
 

@@ -86,10 +86,30 @@ InputScript& InputScript::Key(long long frame, std::string name) {
     return Insert(frame, std::move(e));
 }
 
+InputScript& InputScript::KeyHold(long long frame, const std::string& name, int frames) {
+    Key(frame, name);
+    InputEvent up = Plain(Type::KeyUp);
+    up.key = name;
+    return Insert(frame + std::max(frames, 1), std::move(up));
+}
+
 InputScript& InputScript::Wheel(long long frame, float amount) {
     InputEvent e = Plain(Type::Wheel);
     e.wheel = amount;
     return Insert(frame, std::move(e));
+}
+
+InputScript& InputScript::WheelAt(long long frame, Vec2 pos, float amount) {
+    Move(frame, pos);
+    return Wheel(frame, amount);
+}
+
+InputScript& InputScript::SecondDrag(long long frameStart, Vec2 from, Vec2 to, int frames) {
+    frames = std::max(frames, 1);
+    Move(frameStart, from);
+    Insert(frameStart, At(Type::SecondDown, from));
+    for (int k = 1; k <= frames; ++k) Move(frameStart + k, LerpVec(from, to, static_cast<float>(k) / frames));
+    return Insert(frameStart + frames + 1, At(Type::SecondUp, to));
 }
 
 InputScript& InputScript::AppPause(long long frame) {

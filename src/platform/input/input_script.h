@@ -51,7 +51,14 @@ class InputScript {
     // Back key down at `frame`, up at `frame + frames` (at least one frame later).
     InputScript& BackHold(long long frame, int frames);
     InputScript& Key(long long frame, std::string name);
+    // Key down at `frame`, up at `frame + frames` (at least one frame later).
+    InputScript& KeyHold(long long frame, const std::string& name, int frames);
     InputScript& Wheel(long long frame, float amount);
+    // The mouse moved to `pos` (no button held), then the wheel turned there.
+    InputScript& WheelAt(long long frame, Vec2 pos, float amount);
+    // The right mouse button down at `from` on frameStart, moved as Drag moves, up one frame after
+    // reaching `to`.
+    InputScript& SecondDrag(long long frameStart, Vec2 from, Vec2 to, int frames);
     InputScript& AppPause(long long frame);
     InputScript& AppResume(long long frame);
     InputScript& Focus(long long frame, bool focused);

@@ -67,6 +67,10 @@ void WindowEvents::Translate(const SDL_Event& e, Video& video, std::vector<Platf
                 out.push_back(
                     At(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
                        CanvasPoint(video, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)})));
+            else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE)
+                out.push_back(
+                    At(e.type == SDL_MOUSEBUTTONDOWN ? T::SecondDown : T::SecondUp,
+                       CanvasPoint(video, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)})));
             break;
         case SDL_MOUSEMOTION:
             out.push_back(At(T::PointerMove, CanvasPoint(video, {static_cast<float>(e.motion.x),
@@ -104,7 +108,13 @@ void WindowEvents::Translate(const SDL_Event& e, Video& video, std::vector<Platf
             break;
         }
         case SDL_KEYUP:
-            if (IsBack(e.key.keysym.sym)) out.push_back(Plain(T::BackUp));
+            if (IsBack(e.key.keysym.sym)) {
+                out.push_back(Plain(T::BackUp));
+            } else if (const char* name = KeyName(e.key.keysym.sym)) {
+                PlatformEvent ev = Plain(T::KeyUp);
+                ev.key = name;
+                out.push_back(ev);
+            }
             break;
         default:
             break;

@@ -18,17 +18,6 @@ namespace {
 constexpr float kIconY = -1.92f;
 constexpr Vec2 kIconHit{0.56f, 0.56f};
 
-std::string DifficultyTitle() {
-    switch (CurrentPlay::levelGcoin) {
-        case 2:
-            return "Hard";
-        case 3:
-            return "Very hard";
-        default:
-            return "Normal";
-    }
-}
-
 // Towers on the build spots and enemies on the road, so the title shows what the game is.
 void AddSiege(World& w, GameObject& title) {
     RegisterGameArt();
@@ -77,7 +66,9 @@ void BuildTitle(World& w, GameObject& title, MenuButtons& controls) {
                                           kOrderTitle + 2, {1.5f, 0.5f});
     menu_ui::Label(w, "Label", play, {0, 0.03f, 0}, 34, "PLAY", kOrderTitle + 3);
     menu_ui::Label(w, "Progress", &title, {0, -0.78f, 0}, 17,
-                   DifficultyTitle() + "  -  map " + std::to_string(GameState::GetMapMax()), kOrderTitle + 1);
+                   std::string(DifficultyTitle(CurrentPlay::levelGcoin)) + "  -  map " +
+                       std::to_string(GameState::GetMapMax()),
+                   kOrderTitle + 1);
 
     AddIcon(w, title, MenuButtonNames::btnScreenShot, "menu.icon.screenshot", "Share", -3.72f);
     AddIcon(w, title, MenuButtonNames::btnInvite, "menu.icon.invite", "Invite", -2.92f);

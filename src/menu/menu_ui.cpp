@@ -1,5 +1,6 @@
 #include "menu/menu_ui.h"
 
+#include "content/art/lettering.h"
 #include "platform/core/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -17,17 +18,9 @@ TextRenderer& Label(World& w, const std::string& name, GameObject* parent, Vec3 
                     const std::string& text, int order, Color color) {
     GameObject* o = w.CreateObject(name, parent);
     o->SetLocalPosition(at);
-    auto* t = o->AddComponent<TextRenderer>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->bold = true;
-    t->color = color;
-    t->outlineColor = art::ui::kTextOutline;
-    t->outlineWidth = art::ui::kTextOutlineWidth;
-    t->shadowColor = art::ui::kTextShadow;
-    t->shadowOffset = art::ui::kTextShadowOffset;
-    t->sortingOrder = order;
-    return *t;
+    TextRenderer& t = art::ui::AddLettering(*o, fontSize, color, order);
+    t.text = text;
+    return t;
 }
 
 GameObject* Pressable(World& w, const std::string& name, GameObject* parent, const std::string& picture,

@@ -5,6 +5,7 @@
 
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
+#include "content/art/lettering.h"
 #include "content/art/outro_art.h"
 #include "content/art/ui_style.h"
 #include "level/name_enemy_firecracker.h"
@@ -47,16 +48,7 @@ TextRenderer* Text(World& w, const std::string& name, GameObject* parent, Vec3 a
                    Order order = Order::Text) {
     GameObject* o = w.CreateObject(name, parent);
     o->SetLocalPosition(at);
-    auto* t = o->AddComponent<TextRenderer>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = colour;
-    t->outlineColor = art::ui::kTextOutline;
-    t->outlineWidth = art::ui::kTextOutlineWidth;
-    t->shadowColor = art::ui::kTextShadow;
-    t->shadowOffset = art::ui::kTextShadowOffset;
-    t->sortingOrder = OrderOf(order);
-    return t;
+    return &art::ui::AddLettering(*o, size, colour, OrderOf(order));
 }
 
 GameObject* Sprite(World& w, const std::string& picture, Vec3 at, Order order, float scale = 1) {

@@ -1,6 +1,7 @@
 #include "online/online_ui.h"
 
 #include "content/art/game_art.h"
+#include "content/art/lettering.h"
 #include "platform/physics/collider.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
@@ -60,16 +61,7 @@ GameObject* Sheet(World& w, const std::string& name, GameObject* parent, Color c
 
 Handle<TextRenderer> Label(World& w, const std::string& name, GameObject* parent, Vec3 local, int size,
                            Color colour, int order) {
-    auto* t = OnUi(w, w.CreateObject(name, parent), local)->AddComponent<TextRenderer>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = colour;
-    t->outlineColor = art::ui::kTextOutline;
-    t->outlineWidth = art::ui::kTextOutlineWidth;
-    t->shadowColor = art::ui::kTextShadow;
-    t->shadowOffset = art::ui::kTextShadowOffset;
-    t->sortingOrder = order;
-    return t;
+    return &art::ui::AddLettering(*OnUi(w, w.CreateObject(name, parent), local), size, colour, order);
 }
 
 GameObject* Button(World& w, const std::string& name, GameObject* parent, const std::string& label,

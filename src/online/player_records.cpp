@@ -43,15 +43,4 @@ std::vector<RecordRow> PlayerRecords::Rows() const {
     return rows;
 }
 
-const char* PlayerRecords::DifficultyName(int difficulty) {
-    switch (difficulty) {
-        case 2:
-            return "Hard";
-        case 3:
-            return "Very hard";
-        default:
-            return "Normal";
-    }
-}
-
 }  // namespace tf

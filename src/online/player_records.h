@@ -30,8 +30,6 @@ class PlayerRecords {
     void Note(int difficulty, const std::string& today) const;
     std::vector<RecordRow> Rows() const;  // normal, hard, very hard
 
-    static const char* DifficultyName(int difficulty);
-
   private:
     int Figure(const std::function<int(int)>& f, int difficulty) const { return f ? f(difficulty) : 0; }
     RecordSources sources_;

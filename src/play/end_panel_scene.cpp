@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/game_art.h"
+#include "content/art/lettering.h"
 #include "content/art/panel_art.h"
 #include "content/art/ui_style.h"
 #include "level/button_game.h"
@@ -69,17 +70,7 @@ GameObject* SpriteNode(World& w, const std::string& name, GameObject* parent, co
 }
 
 Handle<TextRenderer> Label(World& w, const std::string& name, GameObject* parent, Vec3 at, int size) {
-    GameObject* o = Node(w, name, parent, at);
-    auto* t = o->AddComponent<TextRenderer>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = kText;
-    t->outlineColor = kTextOutline;
-    t->outlineWidth = kTextOutlineWidth;
-    t->shadowColor = kTextShadow;
-    t->shadowOffset = kTextShadowOffset;
-    t->sortingOrder = kOrderButtonText;
-    return t;
+    return &AddLettering(*Node(w, name, parent, at), size, kText, kOrderButtonText);
 }
 
 // A button the panel camera picks by name: the collider on the button itself, its picture as

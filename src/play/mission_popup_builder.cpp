@@ -2,6 +2,7 @@
 // near the top of the view and the no-connection notice in its middle, each on its bar.
 #include <filesystem>
 
+#include "content/art/lettering.h"
 #include "content/art/panel_art.h"
 #include "content/art/ui_style.h"
 #include "platform/core/world.h"
@@ -46,17 +47,9 @@ Handle<SpriteRenderer> Bar(World& w, const std::string& name, GameObject* root, 
 
 Handle<TextRenderer> Line(World& w, const std::string& name, GameObject* root, Vec3 at) {
     GameObject* o = OnUiLayer(w, w.CreateObject(name, root), at);
-    auto* t = o->AddComponent<TextRenderer>();
-    t->fontSize = kFontMission;
-    t->bold = true;
-    t->color = kMissionColour;
-    t->outlineColor = art::ui::kTextOutline;
-    t->outlineWidth = art::ui::kTextOutlineWidth;
-    t->shadowColor = art::ui::kTextShadow;
-    t->shadowOffset = art::ui::kTextShadowOffset;
-    t->sortingOrder = kOrderLine;
+    TextRenderer& t = art::ui::AddLettering(*o, kFontMission, kMissionColour, kOrderLine);
     o->SetActive(false);
-    return t;
+    return &t;
 }
 
 }  // namespace

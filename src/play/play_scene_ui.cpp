@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/art/lettering.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -31,17 +32,10 @@ GameObject* UiSprite(World& w, const std::string& name, GameObject* parent, cons
 
 Handle<TextRenderer> UiLabel(World& w, const std::string& name, GameObject* parent, Vec3 local, int size,
                              TextAlign align, Color colour) {
-    auto* t = UiObject(w, name, parent, local)->AddComponent<TextRenderer>();
-    t->fontSize = size;
-    t->alignment = align;
-    t->bold = true;
-    t->color = colour;
-    t->outlineColor = art::ui::kTextOutline;
-    t->outlineWidth = art::ui::kTextOutlineWidth;
-    t->shadowColor = art::ui::kTextShadow;
-    t->shadowOffset = art::ui::kTextShadowOffset;
-    t->sortingOrder = art::ui::kOrderText;
-    return t;
+    TextRenderer& t =
+        art::ui::AddLettering(*UiObject(w, name, parent, local), size, colour, art::ui::kOrderText);
+    t.alignment = align;
+    return &t;
 }
 
 Handle<Camera> UiCamera(World& w, const std::string& name, Vec3 position, int depth) {

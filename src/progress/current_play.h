@@ -14,4 +14,8 @@ struct CurrentPlay {
     static inline int levelGcoin = 1;
 };
 
+// What the player reads for a difficulty factor: "Normal", "Hard" or "Very hard" (anything
+// outside 2..3 reads "Normal").
+const char* DifficultyTitle(int levelGcoin);
+
 }  // namespace tf

@@ -19,6 +19,7 @@
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/play_scene.h"
+#include "play_controllers_reset.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -30,14 +31,7 @@ constexpr const char* kMenuButtons[] = {"ButtonSell",          "ButtonUpgrade", 
 
 class ActionMenuSceneTest : public ::testing::Test {
   protected:
-    ActionMenuSceneTest() {
-        ButtonGame::instance = nullptr;
-        GameController::instance = nullptr;
-        GameController::isEndGame = false;
-        EnemyMoveController::instance = nullptr;
-        WaveControllerBase::instance = nullptr;
-        MenuButtonParameter::instance = nullptr;
-    }
+    ActionMenuSceneTest() { ResetPlayControllers(); }
     ~ActionMenuSceneTest() override {
         GameController::isEndGame = false;
         MenuButtonParameter::instance = nullptr;

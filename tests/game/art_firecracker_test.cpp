@@ -16,6 +16,7 @@
 #include "content/art/game_art.h"
 #include "content/art/map_background.h"
 #include "firecrackers/firecracker_art.h"
+#include "picture_test_support.h"
 #include "platform/core/camera.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/picture_library.h"
@@ -83,16 +84,6 @@ Mass MassOf(const Picture& p) {
         }
     m.centroid = {static_cast<float>(sx / total), static_cast<float>(sy / total)};
     return m;
-}
-
-// The most opaque pixel of the picture's outermost ring of pixels.
-int EdgeAlpha(const Picture& p) {
-    int most = 0;
-    for (int x = 0; x < p.width(); ++x)
-        most = std::max({most, int{p.At(x, 0).a}, int{p.At(x, p.height() - 1).a}});
-    for (int y = 0; y < p.height(); ++y)
-        most = std::max({most, int{p.At(0, y).a}, int{p.At(p.width() - 1, y).a}});
-    return most;
 }
 
 int Opaque(const Picture& p) {

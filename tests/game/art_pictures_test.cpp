@@ -12,6 +12,7 @@
 #include "content/art/effect_art.h"
 #include "content/art/enemy_art.h"
 #include "content/art/game_art.h"
+#include "picture_test_support.h"
 #include "platform/render/picture_library.h"
 
 namespace tf {
@@ -63,16 +64,6 @@ int PixelsOver(const Picture& p, int alpha = 128) {
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) n += p.At(x, y).a > alpha;
     return n;
-}
-
-// The most opaque pixel of the picture's outermost ring of pixels.
-int EdgeAlpha(const Picture& p) {
-    int most = 0;
-    for (int x = 0; x < p.width(); ++x)
-        most = std::max({most, int{p.At(x, 0).a}, int{p.At(x, p.height() - 1).a}});
-    for (int y = 0; y < p.height(); ++y)
-        most = std::max({most, int{p.At(0, y).a}, int{p.At(p.width() - 1, y).a}});
-    return most;
 }
 
 // Overlap of two silhouettes laid centre on centre: shared opaque area over their union.

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/physics/collider.h"
+#include "play_controllers_reset.h"
 #include "support/engine_config.h"
 
 namespace tf::button_game_testing {
@@ -25,14 +26,7 @@ class ButtonGameFixture : public ::testing::Test {
   protected:
     static constexpr Vec2 kCentre{Screen::kWidth / 2.0f, Screen::kHeight / 2.0f};
 
-    ButtonGameFixture() {
-        ButtonGame::instance = nullptr;
-        ButtonGame::isClickWave = false;
-        GameController::instance = nullptr;
-        GameController::isEndGame = false;
-        EnemyMoveController::instance = nullptr;
-        WaveControllerBase::instance = nullptr;
-    }
+    ButtonGameFixture() { ResetPlayControllers(); }
     ~ButtonGameFixture() override { GameController::isEndGame = false; }
 
     World& world() { return engine.world(); }

@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "play/play_scene.h"
+#include "play_controllers_reset.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -22,14 +23,7 @@ namespace tf::play_hud_testing {
 
 class PlaySceneFixture : public ::testing::Test {
   protected:
-    explicit PlaySceneFixture(EngineConfig config = test::QuietEngine()) : engine(config) {
-        ButtonGame::instance = nullptr;
-        ButtonGame::isClickWave = false;
-        GameController::instance = nullptr;
-        GameController::isEndGame = false;
-        EnemyMoveController::instance = nullptr;
-        WaveControllerBase::instance = nullptr;
-    }
+    explicit PlaySceneFixture(EngineConfig config = test::QuietEngine()) : engine(config) { ResetPlayControllers(); }
     ~PlaySceneFixture() override { GameController::isEndGame = false; }
 
     World& world() { return engine.world(); }

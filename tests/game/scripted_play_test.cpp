@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/input/input_script.h"
 #include "play/play_scene.h"
+#include "play_controllers_reset.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -38,14 +39,7 @@ struct Seen {
 
 class ScriptedPlayTest : public ::testing::Test {
   protected:
-    ScriptedPlayTest() {
-        ButtonGame::instance = nullptr;
-        GameController::instance = nullptr;
-        GameController::isEndGame = false;
-        EnemyMoveController::instance = nullptr;
-        WaveControllerBase::instance = nullptr;
-        MenuButtonParameter::instance = nullptr;
-    }
+    ScriptedPlayTest() { ResetPlayControllers(); }
     ~ScriptedPlayTest() override { GameController::isEndGame = false; }
 
     std::vector<Firecracker*> Placed() {

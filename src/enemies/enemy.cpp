@@ -96,9 +96,9 @@ void Enemy::ShowEffect(GameObject* efx) {
     if (efx && !efx->activeSelf() && gameObject()->activeInHierarchy()) efx->SetActive(true);
 }
 
-void Enemy::EffectWhenHit(int styleHit) {
+void Enemy::EffectWhenHit(int hitStyle) {
     Handle<GameObject> chosen = efxHitRocket;
-    if (styleHit == 0) {
+    if (hitStyle == 0) {
         if (efxHitStraight.empty()) return;
         const int n = static_cast<int>(efxHitStraight.size());
         efxStraightIndex = ((efxStraightIndex % n) + n) % n;

@@ -90,7 +90,7 @@ class Enemy : public ComponentT<Enemy, Behaviour> {
 
     // Hit effects: 0 the next bullet effect, anything else the rocket effect, placed within 0.1
     // of the enemy and hidden (with its direct children) 45 s later.
-    void EffectWhenHit(int styleHit);
+    void EffectWhenHit(int hitStyle);
     // Shows `efx` if it is not showing and the enemy is active; the second form hides it again
     // after `time` seconds and returns that timer.
     void EffectWhenHit(const Handle<GameObject>& efx);

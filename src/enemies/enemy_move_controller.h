@@ -50,7 +50,7 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     static constexpr int kCountdownNotStarted = 11;
 
     // --- Scene-set values.
-    CrateDataMap dataMap;
+    WaveTable dataMap;
     std::vector<Handle<GameObject>> gameObjectMove;  // enemy templates: entry kind - 1
     std::vector<Handle<GameObject>> obj_Sea;         // boat templates: entry 0 the ordinary boat
     Handle<GameObject> enemyObjects;                 // holder of the live enemies

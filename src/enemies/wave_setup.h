@@ -12,7 +12,7 @@
 namespace tf {
 
 struct WaveSetup {
-    CrateDataMap dataMap;
+    WaveTable dataMap;
     std::vector<std::string> gameObjectMove;  // enemy template names: entry kind - 1
     std::vector<std::string> obj_Sea;         // boat template names: entry 0 the ordinary boat
     bool isTurnAutomatic = true;

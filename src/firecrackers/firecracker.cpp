@@ -50,7 +50,7 @@ void Firecracker::Start() {
     priceSell = priceSellEachLevel[0];
     moneyUpLevel = moneyUpEachLevel[0];
     if (level) level->AddMoney(-moneyUpEachLevel[0], true);
-    if (textPercentUpLevel) textPercentUpLevel->text.clear();
+    if (textUpgradePercent) textUpgradePercent->text.clear();
     ShowLevelParts();
     SphereFire();
     OnOffSphereFire(false);

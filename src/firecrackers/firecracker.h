@@ -54,7 +54,7 @@ class Firecracker : public Behaviour {
     std::array<Handle<GameObject>, kFirecrackerLevels> firecrackerObject, firecrackerRotate,
         firecrackerShadow;
     LayerMask enemyLayerMask = 0;
-    Handle<TextRenderer> textPercentUpLevel;
+    Handle<TextRenderer> textUpgradePercent;
     float epsilon = 0.01f;  // range tolerance
     float distancePlusSphereGunToRotate = 0.86f;
 

@@ -51,9 +51,9 @@ bool RegisterFirecrackerCarrierTemplate(World& world, int kind) {
         fc->SetActive(false);
         fc->AddComponent<FirecrackerSelection>();
         placer->firecrackerObject = fc;
-        placer->firecrackerSphere = AddRing(world, root, kind);
-        placer->firecrackerEffect = AddBurstEffect(world, root, "fireCreackEffect",
-                                                   {16, 0.5f, 0.08f, 0.2f, 0.6f, 0xd8c8a0, kEffectOrder});
+        placer->rangeRing = AddRing(world, root, kind);
+        placer->dropEffect = AddBurstEffect(world, root, "fireCreackEffect",
+                                            {16, 0.5f, 0.08f, 0.2f, 0.6f, 0xd8c8a0, kEffectOrder});
         placer->radius = kTestRadius;
         placer->layerMaskForbid = Layers::Bit(kBuildSpotLayer);
         placer->clipPut = GameClips::Current().Get("FireCreackerCalledFirst.clipPut");

@@ -150,7 +150,7 @@ void BuildFirecrackerParts(World& world, GameObject& root, Firecracker& fc, cons
     auto* text = label->AddComponent<TextRenderer>();
     text->sortingOrder = kMarkerOrder;
     text->fontSize = 20;
-    fc.textPercentUpLevel = text;
+    fc.textUpgradePercent = text;
 }
 
 bool RegisterShootingFirecrackerTemplate(World& world, const FirecrackerKindData& data) {

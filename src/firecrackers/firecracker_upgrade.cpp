@@ -27,7 +27,7 @@ Task Firecracker::TimeDelayUpgrade() {
     const GameTime& clock = gameObject()->world()->time();
     const double start = clock.time();
     for (int done = 0; done < 100; done = WholeStepsSince(start, clock.time(), step, 100)) {
-        if (textPercentUpLevel) textPercentUpLevel->text = std::to_string(done + 1) + "%";
+        if (textUpgradePercent) textUpgradePercent->text = std::to_string(done + 1) + "%";
         co_await WaitSeconds(static_cast<float>(start + (done + 1) * step - clock.time()));
     }
     CompleteUpgrade();
@@ -36,7 +36,7 @@ Task Firecracker::TimeDelayUpgrade() {
 void Firecracker::CompleteUpgrade() {
     PlayClip(clipUpComplete);
     isUpgrading = false;
-    if (textPercentUpLevel) textPercentUpLevel->text.clear();
+    if (textUpgradePercent) textUpgradePercent->text.clear();
     if (GameObject* effect = effectUpgrade.Get()) {
         effect->SetActive(false);
         effect->SetActive(true);

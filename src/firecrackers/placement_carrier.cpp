@@ -81,7 +81,7 @@ void PlacementCarrier::Update() {
 void PlacementCarrier::CallFirecracker(Vec3 posMouse) {
     GameObject* spot = SpotUnder(posMouse.xy(), radius, layerMaskForbid);
     const bool isFree = spot && !FirecrackerInTheWay(*gameObject()->world(), posMouse.xy(), radius);
-    if (GameObject* ring = firecrackerSphere.Get())
+    if (GameObject* ring = rangeRing.Get())
         if (SpriteRenderer* sprite = ring->GetComponent<SpriteRenderer>())
             sprite->color = isFree ? Color::White() : Color::Red();
     if (!released_) return;
@@ -111,7 +111,7 @@ void PlacementCarrier::Drop(GameObject& spot) {
     body->SetName(kFirecrackerName + std::to_string(numberFirecracker));
     body->SetParent(gameObject()->parent());
     body->SetActive(true);
-    if (GameObject* effect = firecrackerEffect.Get()) {
+    if (GameObject* effect = dropEffect.Get()) {
         effect->SetParent(body);
         effect->SetActive(true);
     }

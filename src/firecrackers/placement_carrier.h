@@ -36,9 +36,9 @@ class PlacementCarrier : public ComponentT<PlacementCarrier, Behaviour> {
     CheckMoveObj checkMoveObjDelegate;  // called on a successful drop (the hellfire cannon item)
     Clip clipPut;
     Handle<GameObject> firecrackerObject;  // the real firecracker, an inactive child
-    Handle<GameObject> firecrackerSphere;  // the range ring (with CarrierRangeRing)
+    Handle<GameObject> rangeRing;          // the range ring (with CarrierRangeRing)
     float radius = 0.2f;                   // radius of the free-ground tests
-    Handle<GameObject> firecrackerEffect;  // drop effect, moved onto the firecracker
+    Handle<GameObject> dropEffect;         // drop effect, moved onto the firecracker
     LayerMask layerMaskForbid = 0;         // layers of the build-spot colliders
 
     // --- Set in code.

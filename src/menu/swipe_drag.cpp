@@ -7,12 +7,12 @@
 
 namespace tf {
 
-float AxisOf(Vec3 v, StyleSwipe axis) {
-    return axis == StyleSwipe::Horizontal ? v.x : v.y;
+float AxisOf(Vec3 v, SwipeAxis axis) {
+    return axis == SwipeAxis::Horizontal ? v.x : v.y;
 }
 
-Vec3 WithAxis(Vec3 v, StyleSwipe axis, float value) {
-    (axis == StyleSwipe::Horizontal ? v.x : v.y) = value;
+Vec3 WithAxis(Vec3 v, SwipeAxis axis, float value) {
+    (axis == SwipeAxis::Horizontal ? v.x : v.y) = value;
     return v;
 }
 
@@ -26,7 +26,7 @@ SwipePointer SwipePointer::Read(const Input& input, const Camera& camera) {
     return p;
 }
 
-void DragContent(GameObject& content, StyleSwipe axis, const SwipeLimits& limits, const SwipePointer& pointer,
+void DragContent(GameObject& content, SwipeAxis axis, const SwipeLimits& limits, const SwipePointer& pointer,
                  float springFactor, float force, SwipeState& state) {
     // The fling takes the pointer's last real movement: a finger usually lifts without moving.
     if (pointer.pressed) {
@@ -74,7 +74,7 @@ void DragContent(GameObject& content, StyleSwipe axis, const SwipeLimits& limits
     const bool clearOfHard = c > hardLow + kHardLimitInset && c < hardHigh - kHardLimitInset;
     if (pointer.released && clearOfHard && body) {
         const float v = AxisOf(state.lastMove, axis) * force;
-        body->SetVelocity(axis == StyleSwipe::Horizontal ? Vec2{v, 0} : Vec2{0, v});
+        body->SetVelocity(axis == SwipeAxis::Horizontal ? Vec2{v, 0} : Vec2{0, v});
     }
 }
 

@@ -12,8 +12,8 @@ namespace tf {
 class Camera;
 class Input;
 
-// The axis of a drag (StyleSwipe of both scrolling behaviours).
-enum class StyleSwipe { Horizontal = 0, Vertical = 1 };
+// The axis of a drag (SwipeAxis of both scrolling behaviours).
+enum class SwipeAxis { Horizontal = 0, Vertical = 1 };
 
 // For the horizontal axis `low` is the left limit, for the vertical one the lower.
 struct SwipeLimits {
@@ -45,12 +45,12 @@ struct SwipePointer {
 
 inline constexpr float kHardLimitInset = 0.1f;  // a content past a hard limit is put this far inside
 
-float AxisOf(Vec3 v, StyleSwipe axis);
-Vec3 WithAxis(Vec3 v, StyleSwipe axis, float value);
+float AxisOf(Vec3 v, SwipeAxis axis);
+Vec3 WithAxis(Vec3 v, SwipeAxis axis, float value);
 
 // One frame of the drag. `springFactor` is the share of the way back to a soft limit covered this
 // frame; `force` turns the pointer's last movement into the fling velocity.
-void DragContent(GameObject& content, StyleSwipe axis, const SwipeLimits& limits, const SwipePointer& pointer,
+void DragContent(GameObject& content, SwipeAxis axis, const SwipeLimits& limits, const SwipePointer& pointer,
                  float springFactor, float force, SwipeState& state);
 
 // The camera tagged "MainCamera", or nullptr.

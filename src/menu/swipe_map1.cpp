@@ -15,11 +15,11 @@ void SwipeMap1::Update() {
 
     const SwipeLimits limits{posAnchorLeft.Get(), posAnchorRight.Get(), posMoveLeft.Get(),
                              posMoveRight.Get()};
-    float& offset = styleSwipe == StyleSwipe::Horizontal ? xFloat : yFloat;
+    float& offset = swipeAxis == SwipeAxis::Horizontal ? xFloat : yFloat;
     state_.offset = offset;
     state_.touchIndex = touchIndex;
     const float spring = gameObject()->world()->time().deltaTime() * speed;
-    DragContent(*content, styleSwipe, limits, SwipePointer::Read(*input, *camera), spring, force, state_);
+    DragContent(*content, swipeAxis, limits, SwipePointer::Read(*input, *camera), spring, force, state_);
     offset = state_.offset;
     touchIndex = state_.touchIndex;
 
@@ -29,13 +29,13 @@ void SwipeMap1::Update() {
 void SwipeMap1::Wheel(GameObject& content, const SwipeLimits& limits, float notches) const {
     auto* body = content.GetComponent<Rigidbody2D>();
     if (!body || !limits.complete()) return;
-    const float c = AxisOf(content.position(), styleSwipe);
-    if (c <= AxisOf(limits.hardLow->position(), styleSwipe) ||
-        c >= AxisOf(limits.hardHigh->position(), styleSwipe))
+    const float c = AxisOf(content.position(), swipeAxis);
+    if (c <= AxisOf(limits.hardLow->position(), swipeAxis) ||
+        c >= AxisOf(limits.hardHigh->position(), swipeAxis))
         return;
     const float push = notches * wheelForce;
     body->SetVelocity(body->velocity() +
-                      (styleSwipe == StyleSwipe::Horizontal ? Vec2{push, 0} : Vec2{0, push}));
+                      (swipeAxis == SwipeAxis::Horizontal ? Vec2{push, 0} : Vec2{0, push}));
 }
 
 }  // namespace tf

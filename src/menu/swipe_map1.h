@@ -12,7 +12,7 @@ namespace tf {
 class SwipeMap1 : public ComponentT<SwipeMap1, Behaviour> {
   public:
     // --- Scene-set values.
-    StyleSwipe styleSwipe = StyleSwipe::Horizontal;
+    SwipeAxis swipeAxis = SwipeAxis::Horizontal;
     float speed = 6;   // spring-back rate, per second
     float force = 50;  // pointer movement of the last frame to fling velocity
     // Velocity one wheel notch adds along the axis (wheel up moves the content up / right).

@@ -57,10 +57,10 @@ void SwipeScrollBar::Update() {
     }
 
     const SwipeLimits limits{tra_DownAnchor.Get(), tra_UpAnchor.Get(), tra_DownMove.Get(), tra_UpMove.Get()};
-    float& offset = styleSwipe == StyleSwipe::Horizontal ? xFloat : yFloat;
+    float& offset = swipeAxis == SwipeAxis::Horizontal ? xFloat : yFloat;
     state_.offset = offset;
     state_.touchIndex = touchIndex;
-    DragContent(*content, styleSwipe, limits, pointer, speed * kSpringPerSpeed, force, state_);
+    DragContent(*content, swipeAxis, limits, pointer, speed * kSpringPerSpeed, force, state_);
     offset = state_.offset;
     touchIndex = state_.touchIndex;
     SetPosScrollBar();
@@ -84,7 +84,7 @@ void SwipeScrollBar::PressThumb(const SwipePointer& pointer) {
     // A fling after dragging the thumb moves the list against the thumb's motion.
     if (hit && tra_ScrollBar == hit) {
         isCheckClickScrollBar = true;
-        disMouseToSBar = AxisOf(hit->position(), styleSwipe) - AxisOf(pointer.world, styleSwipe);
+        disMouseToSBar = AxisOf(hit->position(), swipeAxis) - AxisOf(pointer.world, swipeAxis);
         force = -std::fabs(force);
     } else {
         force = std::fabs(force);
@@ -95,16 +95,16 @@ void SwipeScrollBar::ChooseScrollBarToSwipe(const SwipePointer& pointer) {
     GameObject* thumb = tra_ScrollBar.Get();
     GameObject* content = selectMapObject.Get();
     if (!thumb || !content || !tra_DownBGBar || !tra_UpBGBar || !tra_UpMove || !TrackUsable()) return;
-    float at = AxisOf(pointer.world, styleSwipe) + disMouseToSBar;
-    const float up = AxisOf(tra_UpBGBar->position(), styleSwipe);
-    const float down = AxisOf(tra_DownBGBar->position(), styleSwipe);
+    float at = AxisOf(pointer.world, swipeAxis) + disMouseToSBar;
+    const float up = AxisOf(tra_UpBGBar->position(), swipeAxis);
+    const float down = AxisOf(tra_DownBGBar->position(), swipeAxis);
     if (at > up) at = up - epsilon;
     if (at < down) at = down + epsilon;
-    thumb->SetPosition(WithAxis(thumb->position(), styleSwipe, at));
+    thumb->SetPosition(WithAxis(thumb->position(), swipeAxis, at));
     const float d = Distance(thumb->position(), tra_DownBGBar->position());
     content->SetPosition(
-        WithAxis(content->position(), styleSwipe,
-                 AxisOf(tra_UpMove->position(), styleSwipe) - d * disPosUpDown / distanceBGBar));
+        WithAxis(content->position(), swipeAxis,
+                 AxisOf(tra_UpMove->position(), swipeAxis) - d * disPosUpDown / distanceBGBar));
 }
 
 void SwipeScrollBar::SetPosScrollBar() {
@@ -113,18 +113,18 @@ void SwipeScrollBar::SetPosScrollBar() {
     if (!thumb || !content || !tra_DownMove || !tra_UpMove || !tra_DownBGBar || !tra_UpBGBar ||
         !TrackUsable())
         return;
-    const float c = AxisOf(content->position(), styleSwipe);
-    const float low = AxisOf(tra_DownMove->position(), styleSwipe);
-    const float high = AxisOf(tra_UpMove->position(), styleSwipe);
-    const float down = AxisOf(tra_DownBGBar->position(), styleSwipe);
+    const float c = AxisOf(content->position(), swipeAxis);
+    const float low = AxisOf(tra_DownMove->position(), swipeAxis);
+    const float high = AxisOf(tra_UpMove->position(), swipeAxis);
+    const float down = AxisOf(tra_DownBGBar->position(), swipeAxis);
     float at = 0;
     if (c > low && c < high)
         at = down + Distance2D(tra_UpMove->position(), content->position()) * distanceBGBar / disPosUpDown;
     else if (c <= low)
-        at = AxisOf(tra_UpBGBar->position(), styleSwipe) - epsilon;
+        at = AxisOf(tra_UpBGBar->position(), swipeAxis) - epsilon;
     else
         at = down + epsilon;
-    thumb->SetPosition(WithAxis(thumb->position(), styleSwipe, at));
+    thumb->SetPosition(WithAxis(thumb->position(), swipeAxis, at));
 }
 
 Task SwipeScrollBar::SettleAfterShop() {

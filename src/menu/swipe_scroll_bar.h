@@ -33,7 +33,7 @@ class SwipeScrollBar : public ComponentT<SwipeScrollBar, Behaviour> {
     static constexpr float kSpringPerSpeed = 0.02f;
 
     // --- Scene-set values.
-    StyleSwipe styleSwipe = StyleSwipe::Vertical;
+    SwipeAxis swipeAxis = SwipeAxis::Vertical;
     float speed = 10;
     float force = 40;
     Handle<GameObject> selectMapObject;               // the list

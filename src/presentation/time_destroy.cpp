@@ -12,13 +12,13 @@ namespace tf {
 void TimeDestroy::Awake() {
     BindMethod("SetOff", &TimeDestroy::SetOff);
     BindMethod("DestroyObj", &TimeDestroy::DestroyObj);
-    const char* method = styleDes == StyleDes::SetActive ? "SetOff"
-                         : styleDes == StyleDes::Destroy ? "DestroyObj"
-                                                         : nullptr;
+    const char* method = destroyStyle == DestroyStyle::SetActive ? "SetOff"
+                         : destroyStyle == DestroyStyle::Destroy ? "DestroyObj"
+                                                                 : nullptr;
     if (!method || !std::isfinite(timeDesTroy) || timeDesTroy < 0) {
         std::ostringstream s;
         s << "TimeDestroy on " << gameObject()->name() << ": cannot end the object with stypeDes "
-          << static_cast<int>(styleDes) << " after timeDesTroy " << timeDesTroy << " s";
+          << static_cast<int>(destroyStyle) << " after timeDesTroy " << timeDesTroy << " s";
         log::Error(s.str());
         return;
     }

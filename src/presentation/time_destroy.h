@@ -5,12 +5,12 @@
 
 namespace tf {
 
-enum class StyleDes { Destroy = 0, SetActive = 1 };
+enum class DestroyStyle { Destroy = 0, SetActive = 1 };
 
 class TimeDestroy : public ComponentT<TimeDestroy, Behaviour> {
   public:
     float timeDesTroy = 0;  // seconds of game time
-    StyleDes styleDes = StyleDes::Destroy;
+    DestroyStyle destroyStyle = DestroyStyle::Destroy;
 
     // Schedules SetOff (SetActive) or the object's removal (Destroy) after timeDesTroy. The call
     // is scheduled, so it also comes while the object is inactive.

@@ -40,13 +40,13 @@ TEST_F(FirecrackerBaseUpgrade, CountsToAHundredPercentThenRaisesTheLevel) {
     fc.UpLevel();
     EXPECT_EQ(level_->GetMoney(), 0) << "exactly the cost is enough";
     EXPECT_TRUE(fc.isUpgrading);
-    EXPECT_EQ(fc.textPercentUpLevel->text, "1%");
+    EXPECT_EQ(fc.textUpgradePercent->text, "1%");
     StepSeconds(1.0);  // 50 steps of 0.02 s
-    EXPECT_EQ(fc.textPercentUpLevel->text, "51%");
+    EXPECT_EQ(fc.textUpgradePercent->text, "51%");
     EXPECT_EQ(fc.levelIndex, 0);
     ASSERT_TRUE(RunUntil([&] { return !fc.isUpgrading; }, 1.1));
     EXPECT_EQ(fc.levelIndex, 1);
-    EXPECT_EQ(fc.textPercentUpLevel->text, "");
+    EXPECT_EQ(fc.textUpgradePercent->text, "");
     EXPECT_EQ(fc.priceSell, 70);
     EXPECT_EQ(fc.moneyUpLevel, 90);
     EXPECT_TRUE(fc.firecrackerObject[1]->activeSelf());

@@ -59,7 +59,7 @@ TEST_F(PlacementTestF, RingIsWhiteOverFreeGroundAndRedElsewhere) {
     Step();
     GameObject* carrier = buttons_->CreateObj(FirecrackerCarrierTemplateName(1), kBuyButton);
     ASSERT_NE(carrier, nullptr);
-    const Handle<GameObject> ring = carrier->GetComponent<PlacementCarrier>()->firecrackerSphere;
+    const Handle<GameObject> ring = carrier->GetComponent<PlacementCarrier>()->rangeRing;
     Step(2);
     EXPECT_TRUE(waves_->landPutFirecracker[0]->activeSelf()) << "build spots shown while dragging";
     EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, Color::Red());

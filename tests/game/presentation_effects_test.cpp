@@ -17,13 +17,13 @@ namespace tf::presentation_testing {
 namespace {
 
 TEST_F(PresentationTest, TimeDestroyEndsItsObjectAfterItsGameTime) {
-    for (StyleDes kind : {StyleDes::SetActive, StyleDes::Destroy}) {
+    for (DestroyStyle kind : {DestroyStyle::SetActive, DestroyStyle::Destroy}) {
         SCOPED_TRACE(static_cast<int>(kind));
         world.time().SetTimeScale(1);
         Handle<GameObject> obj = Make("Effect");
         AddConfigured<TimeDestroy>(obj.Get(), [&](TimeDestroy& t) {
             t.timeDesTroy = 0.5f;
-            t.styleDes = kind;
+            t.destroyStyle = kind;
         });
         Step(20);
         world.time().SetTimeScale(0);
@@ -33,7 +33,7 @@ TEST_F(PresentationTest, TimeDestroyEndsItsObjectAfterItsGameTime) {
         ASSERT_TRUE(obj);
         EXPECT_TRUE(obj->activeSelf()) << "29 frames of game time are not yet 0.5 s";
         Step();
-        if (kind == StyleDes::SetActive) {
+        if (kind == DestroyStyle::SetActive) {
             ASSERT_TRUE(obj);
             EXPECT_FALSE(obj->activeSelf());
         } else {
@@ -65,7 +65,7 @@ TEST_F(PresentationTest, TimeDestroyRejectsATimeOrKindItCannotKeep) {
         Handle<GameObject> obj = Make("Odd");
         AddConfigured<TimeDestroy>(obj.Get(), [&](TimeDestroy& t) {
             t.timeDesTroy = c.time;
-            t.styleDes = static_cast<StyleDes>(c.kind);
+            t.destroyStyle = static_cast<DestroyStyle>(c.kind);
         });
         Step(120);
         ASSERT_TRUE(obj);

@@ -16,7 +16,7 @@ LisParaInWave Wave(std::initializer_list<ParameterSortEnemy> entries) {
 }
 
 TEST(WaveTable, PoolHoldsEveryEnemyTheTableReleasesEvenAKindListedTwiceInAWave) {
-    CrateDataMap table;
+    WaveTable table;
     table.parameterMap = {
         Wave({{1, 3, 1.2f}, {2, 2, 1.2f}, {1, 4, 1.2f}}),
         Wave({{2, 5, 1}, {1, 1, 1}}),
@@ -32,7 +32,7 @@ TEST(WaveTable, EnemiesOfAWaveCountEveryEntry) {
 }
 
 TEST(WaveTable, ProblemsNameTheWaveTheEntryAndTheValue) {
-    CrateDataMap table;
+    WaveTable table;
     table.parameterMap = {
         Wave({{0, 3, 1}, {2, -1, 1}, {1, 2, NAN}}),
         Wave({}),
@@ -48,7 +48,7 @@ TEST(WaveTable, ProblemsNameTheWaveTheEntryAndTheValue) {
     };
     EXPECT_EQ(problems, std::vector<std::string>(std::begin(expected), std::end(expected)));
     EXPECT_EQ(WaveTableProblems({}, 1), std::vector<std::string>{"the wave table has no waves"});
-    CrateDataMap sound;
+    WaveTable sound;
     sound.parameterMap = {Wave({{1, 3, 1.2f}})};
     EXPECT_TRUE(WaveTableProblems(sound, 1).empty());
 }

@@ -26,13 +26,13 @@ inline LisParaInWave Wave(std::initializer_list<ParameterSortEnemy> entries) {
     return {entries};
 }
 // `waves` waves of one entry each: `count` enemies of kind 1, 1.2 s apart.
-inline CrateDataMap SameWaves(int waves, int count) {
-    CrateDataMap table;
+inline WaveTable SameWaves(int waves, int count) {
+    WaveTable table;
     for (int w = 0; w < waves; ++w) table.parameterMap.push_back(Wave({{1, count, 1.2f}}));
     return table;
 }
 
-inline WaveSetup WavesOf(CrateDataMap table) {
+inline WaveSetup WavesOf(WaveTable table) {
     WaveSetup setup;
     setup.dataMap = std::move(table);
     return setup;

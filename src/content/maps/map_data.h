@@ -47,7 +47,7 @@ struct MapData {
     std::vector<MapRoad> roads;
     std::vector<std::vector<Vec2>> holders;  // control points shared by several roads
     std::vector<Vec2> buildSpots;            // centres
-    CrateDataMap waves;
+    WaveTable waves;
     int setMoney = 200;
     int timeNextWave = 8;
     bool isTurnAutomatic = true;

@@ -48,7 +48,7 @@ ParameterSortEnemy EntryAt(const nlohmann::json& value, const std::string& path)
     return entry;
 }
 
-void ReadWaves(const nlohmann::json& value, const std::string& path, CrateDataMap& table,
+void ReadWaves(const nlohmann::json& value, const std::string& path, WaveTable& table,
                std::vector<std::string>& problems) {
     const nlohmann::json& waves = ListAt(value, path);
     for (size_t w = 0; w < waves.size(); ++w) {

@@ -132,7 +132,7 @@ void CheckBuildSpots(const MapData& map, const std::vector<RoadCurve>& curves, P
     }
 }
 
-void CheckWaves(const CrateDataMap& table, const EnemyKinds& kinds, Problems& out) {
+void CheckWaves(const WaveTable& table, const EnemyKinds& kinds, Problems& out) {
     if (table.parameterMap.empty()) out.push_back("parameterMap: a map needs at least one wave");
     std::map<int, long long> released;
     for (size_t w = 0; w < table.parameterMap.size(); ++w) {

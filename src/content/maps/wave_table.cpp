@@ -20,7 +20,7 @@ int EnemiesInWave(const LisParaInWave& wave) {
     return static_cast<int>(std::min<long long>(sum, INT_MAX));
 }
 
-std::vector<int> PoolSizes(const CrateDataMap& table, int kinds) {
+std::vector<int> PoolSizes(const WaveTable& table, int kinds) {
     std::vector<long long> sums(static_cast<size_t>(std::max(kinds, 0)), 0);
     for (const LisParaInWave& wave : table.parameterMap)
         for (const ParameterSortEnemy& e : wave.lisEnemySortInWave)
@@ -32,7 +32,7 @@ std::vector<int> PoolSizes(const CrateDataMap& table, int kinds) {
     return sizes;
 }
 
-std::vector<std::string> WaveTableProblems(const CrateDataMap& table, int kinds) {
+std::vector<std::string> WaveTableProblems(const WaveTable& table, int kinds) {
     std::vector<std::string> problems;
     if (table.parameterMap.empty()) problems.push_back("the wave table has no waves");
     if (kinds > kMaxEnemyKinds)

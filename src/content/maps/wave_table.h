@@ -25,7 +25,7 @@ struct LisParaInWave {
     std::vector<ParameterSortEnemy> lisEnemySortInWave;
 };
 
-struct CrateDataMap {
+struct WaveTable {
     std::vector<LisParaInWave> parameterMap;  // entry w - 1 is wave w
 };
 
@@ -42,10 +42,10 @@ int EnemiesInWave(const LisParaInWave& wave);
 // How many enemies of each kind the table releases over the map, for a controller with `kinds`
 // templates: entry i is kind i + 1, summed over every entry of every wave, at most
 // kMaxPooledPerKind. Kinds outside 1..kinds are not counted.
-std::vector<int> PoolSizes(const CrateDataMap& table, int kinds);
+std::vector<int> PoolSizes(const WaveTable& table, int kinds);
 
 // What is wrong with the table for a controller with `kinds` templates, one line for each
 // problem, naming the wave, the entry and the value; empty when the table is sound.
-std::vector<std::string> WaveTableProblems(const CrateDataMap& table, int kinds);
+std::vector<std::string> WaveTableProblems(const WaveTable& table, int kinds);
 
 }  // namespace tf

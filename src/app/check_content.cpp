@@ -6,6 +6,7 @@
 
 #include "camera/camera_design.h"
 #include "gift/gift_design.h"
+#include "items/item_design.h"
 #include "level/level_design.h"
 #include "menu/menu_design.h"
 #include "play/load_map.h"
@@ -62,14 +63,15 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
         {"level.json", LevelDesignProblem},
         {"menu.json", MenuDesignProblem},
         {"gift.json", GiftDesignProblem},
-        {"camera.json", CameraDesignProblem}};
+        {"camera.json", CameraDesignProblem},
+        {"items.json", ItemDesignProblem}};
     for (const auto& [name, problemOf] : designs) {
         const std::string file = dataDir + "/" + name;
         if (const std::string problem = problemOf(file); !problem.empty())
             Report(out, count, file, {problem});
     }
     out << "checked " << enemiesFile << ", " << missionsFile
-        << ", the level, Menu, gift and camera files and " << files.size() << " map file(s): " << count
+        << ", the level, Menu, gift, camera and item files and " << files.size() << " map file(s): " << count
         << " problem(s)\n";
     return count;
 }

@@ -212,7 +212,9 @@ GameObject* ButtonGame::CreateObj(const std::string& templateName, Vec3 position
     World& world = *gameObject()->world();
     const GameObject* source = world.Template(templateName);
     if (!source) return nullptr;
-    return world.Instantiate(*source, position, objectFirecrackerParent.Get());
+    GameObject* made = world.Instantiate(*source, position, objectFirecrackerParent.Get());
+    if (seams.hookPlacer) seams.hookPlacer(*made);
+    return made;
 }
 
 void ButtonGame::OffObjPictureWatchVideo() {

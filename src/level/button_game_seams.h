@@ -9,6 +9,8 @@
 
 namespace tf {
 
+class GameObject;
+
 struct ButtonGameSeams {
     using Query = std::function<bool()>;
     using Call = std::function<void()>;
@@ -25,6 +27,8 @@ struct ButtonGameSeams {
     Query isBombCharged;              // at least one bomb is charged
     Query isFlyCharged;               // the air strike is charged
     Call callFirecrackerFly;          // the bomb and air-strike recharges start
+    // A placer CreateObj made: the bomb's and air strike's carriers get their completion calls.
+    std::function<void(GameObject& placer)> hookPlacer;
     Call pauseGameToSetting;          // the settings panel opens or closes (end panel)
     Call setOnTutorialButtonSetting;  // the video hint hears that the screen was touched
     Call checkInternet;               // the connectivity probe

@@ -3,8 +3,10 @@
 #include "camera/camera_rig.h"
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
+#include "items/item_events.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
+#include "level/tutorial_state.h"
 #include "platform/core/log.h"
 #include "play/end_panel_scene.h"
 #include "play/load_map.h"
@@ -45,6 +47,8 @@ void Build(World& w, const PlaySceneOptions& options) {
     RegisterGameArt();
     RegisterHudArt();
     w.time().SetTimeScale(1);
+    TutorialState::Reset();
+    items::ResetUsedCounts();
     BuildCameraRig(w);
     BuildSoundManager(w);
 

@@ -12,6 +12,7 @@
 #include "play/play_scene_buy_bar.h"
 #include "play/play_scene_controls.h"
 #include "play/play_scene_curtain.h"
+#include "play/play_scene_item_bar.h"
 #include "play/play_scene_ui.h"
 
 namespace tf {
@@ -46,6 +47,7 @@ void BuildPlayControls(World& w, GameController& level) {
     game->colorButtonEndGame = art::ui::kPressFlash;
     BuildControlButtons(w, *game);
     if (RegisterFirecrackers(w)) BuildBuyBar(w, *GameFirecrackerTables(), *game, level);
+    BuildItemBar(w, *game);
     BuildCurtain(w, *game);
 
     level.seams.pauseGame = ButtonGamePauseSeam();

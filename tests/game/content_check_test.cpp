@@ -33,7 +33,7 @@ TEST(ContentCheck, TheShippedDataHasNoProblems) {
 TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
     const std::string dir = Fixture("data_bad");
     std::ostringstream out;
-    EXPECT_EQ(CheckContent(dir, out), 6) << out.str();
+    EXPECT_EQ(CheckContent(dir, out), 7) << out.str();
     const std::vector<std::string> lines = Lines(out.str());
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map02.json: isTurnAutomatic", "never be won"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map04.json", "not a map file in sequence"));
@@ -41,12 +41,13 @@ TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
     EXPECT_TRUE(HasProblem(lines, dir + "/missions.json: missionStar", "must hold 100"));
     EXPECT_TRUE(HasProblem(lines, dir + "/gift.json: hourTarget", "must be a number"));
     EXPECT_TRUE(HasProblem(lines, dir + "/camera.json: indicators", "must be a number"));
-    EXPECT_NE(out.str().find("2 map file(s): 6 problem(s)"), std::string::npos) << out.str();
+    EXPECT_TRUE(HasProblem(lines, dir + "/items.json: bomb.radius", "must be a number"));
+    EXPECT_NE(out.str().find("2 map file(s): 7 problem(s)"), std::string::npos) << out.str();
 }
 
 TEST(ContentCheck, AFolderWithoutDataIsReportedNotFatal) {
     std::ostringstream out;
-    EXPECT_EQ(CheckContent(Fixture("no_such_folder"), out), 7) << out.str();
+    EXPECT_EQ(CheckContent(Fixture("no_such_folder"), out), 8) << out.str();
     EXPECT_NE(out.str().find("enemies.json: cannot be read"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("/maps: cannot be read"), std::string::npos) << out.str();
 }

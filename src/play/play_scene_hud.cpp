@@ -14,6 +14,7 @@
 #include "play/play_scene_curtain.h"
 #include "play/play_scene_item_bar.h"
 #include "play/play_scene_ui.h"
+#include "play/shop_scene.h"
 
 namespace tf {
 
@@ -49,6 +50,7 @@ void BuildPlayControls(World& w, GameController& level) {
     if (RegisterFirecrackers(w)) BuildBuyBar(w, *GameFirecrackerTables(), *game, level);
     BuildItemBar(w, *game);
     BuildCurtain(w, *game);
+    BuildShop(w, *game);
 
     level.seams.pauseGame = ButtonGamePauseSeam();
     level.seams.posPutFirecrackerIndex = [self = Handle<GameController>(&level)] {

@@ -80,24 +80,30 @@ void ItemDisplayInShop::FlyIcon() {
     if (lis_TranChild.empty()) return;
     Handle<GameObject> icon = lis_TranChild[static_cast<size_t>(index)];
     index = (index + 1) % static_cast<int>(lis_TranChild.size());
-    GameObject* target = nullptr;
-    if (const ShopSeams* seams = Seams(); seams && seams->itemButton)
-        target = seams->itemButton(enu_NameItem);
-    if (!target) target = tra_Target.Get();
     GameObject* shown = icon.Get();
-    if (!shown || !target) return;
+    if (!shown || !tra_Target) return;
     shown->SetPosition(posCurrentItem);
     shown->SetActive(true);
-    shown->SetParent(target);
-    StartCoroutine(FlyTo(icon, Handle<GameObject>(target)));
+    shown->SetParent(tra_Target.Get());
+    StartCoroutine(FlyTo(icon));
+}
+
+// The item's button on the bar while there is one, else the target itself.
+std::optional<Vec3> ItemDisplayInShop::FlightTarget() const {
+    if (const ShopSeams* seams = Seams(); seams && seams->itemBarPlace)
+        if (std::optional<Vec3> place = seams->itemBarPlace(enu_NameItem)) return place;
+    if (const GameObject* target = tra_Target.Get()) return target->position();
+    return std::nullopt;
 }
 
 // The icon flies in steps per frame, so it also flies while the shop holds the level paused, and
 // is put away once it reaches the bar.
-Task ItemDisplayInShop::FlyTo(Handle<GameObject> icon, Handle<GameObject> target) {
+Task ItemDisplayInShop::FlyTo(Handle<GameObject> icon) {
     const float step = speed / 100;
-    while (icon && target) {
-        const Vec3 from = icon->position(), to = target->position();
+    while (icon) {
+        const std::optional<Vec3> target = FlightTarget();
+        if (!target) break;
+        const Vec3 from = icon->position(), to{target->x, target->y, from.z};
         const float left = Distance2D(from, to);
         if (left <= step) break;
         icon->SetPosition(from + (to - from) * (step / left));

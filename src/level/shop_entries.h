@@ -4,6 +4,7 @@
 // bar; the video entry trades a watched video for Gcoin.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -27,7 +28,7 @@ class ItemDisplayInShop : public ComponentT<ItemDisplayInShop, Behaviour>, publi
 
     // --- Scene-set values.
     NameItem enu_NameItem = NameItem::item1;
-    Handle<GameObject> tra_Target;  // where bought icons fly when the item bar has no button for it
+    Handle<GameObject> tra_Target;  // bought icons go under it; they fly to it without an item bar
     Handle<GameObject> objAdd;      // the confirm marker, shared by the entries
     Handle<GameObject> flickerButtonShopGcoin;  // the Gcoin tab's highlight
     float speed = 20;                           // icon flight, hundredths of a unit a frame
@@ -49,7 +50,8 @@ class ItemDisplayInShop : public ComponentT<ItemDisplayInShop, Behaviour>, publi
     void FlyIcon();
     void Flicker();
     Task FlickerHighlight(Handle<GameObject> highlight);
-    Task FlyTo(Handle<GameObject> icon, Handle<GameObject> target);
+    Task FlyTo(Handle<GameObject> icon);
+    std::optional<Vec3> FlightTarget() const;
 
     long long lastPurchaseFrame_ = -1;
 };

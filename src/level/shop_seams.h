@@ -5,14 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "level/button_game_seams.h"  // AskSeam, RunSeam
+#include "platform/core/math.h"
 #include "progress/name_item.h"
 
 namespace tf {
-
-class GameObject;
 
 struct ShopSeams {
     using Query = std::function<bool()>;
@@ -21,8 +21,9 @@ struct ShopSeams {
     // --- The item bar.
     Call showItemBar;    // ChoseItem.OnItem: the bar slides in
     Call toggleItemBar;  // ChoseItem.OnOffAutoItem: a tap on empty space slides it in or out
-    // The button of `item` on the bar, where a bought icon flies to; null while there is none.
-    std::function<GameObject*(NameItem item)> itemButton;
+    // Where the button of `item` on the bar shows, in the shop panel's world (a bought icon flies
+    // there); nothing while there is no such button.
+    std::function<std::optional<Vec3>(NameItem item)> itemBarPlace;
     // The count label of `item` on the bar shows the stored count.
     std::function<void(NameItem item)> refreshItemCount;
 

@@ -7,6 +7,7 @@
 #include "firecrackers/menu_button_parameter.h"
 #include "firecrackers/placement_carrier.h"
 #include "firecrackers/selection_seams.h"
+#include "items/item_button.h"
 #include "level/button_game_names.h"
 #include "level/button_shop.h"
 #include "level/shop_controller.h"
@@ -17,6 +18,7 @@
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/mission_popup.h"
+#include "play/play_scene_hud.h"
 #include "play/play_scene_ui.h"
 #include "play/shop_art.h"
 #include "progress/save_item.h"
@@ -167,8 +169,39 @@ void BuildGcoinEntries(World& w, const Panel& p) {
         "Gcoin buys items here and permanent upgrades on the information board";
 }
 
+// The bar's button of `item`, while the bar is there.
+ItemButton* BarButton(NameItem item) {
+    const ItemButton* handle = ItemButton::bar.Get();
+    const GameObject* bar = handle ? handle->obj_ParentItem.Get() : nullptr;
+    if (!bar) return nullptr;
+    for (const auto& child : bar->children())
+        if (auto* button = child->GetComponent<ItemButton>(); button && button->enu_nameItem == item)
+            return button;
+    return nullptr;
+}
+
+void ConnectItemBar(ShopSeams& s) {
+    s.showItemBar = [] {
+        if (ItemButton* bar = ItemButton::bar.Get()) bar->OnItem();
+    };
+    s.toggleItemBar = [] {
+        if (ItemButton* bar = ItemButton::bar.Get()) bar->OnOffAutoItem();
+    };
+    // The bar is on the buy-button camera and the shop on the panel camera: both show the same
+    // stretch of world, so a place moves from one to the other by the cameras' offset.
+    s.itemBarPlace = [](NameItem item) -> std::optional<Vec3> {
+        const ItemButton* button = BarButton(item);
+        if (!button) return std::nullopt;
+        return button->gameObject()->position() - kBuyCameraPosition + kPanelCameraPosition;
+    };
+    s.refreshItemCount = [](NameItem item) {
+        if (ItemButton* button = BarButton(item)) button->DisplayText();
+    };
+}
+
 void ConnectSeams(ShopController& shop, ButtonGame& game) {
     ShopSeams& s = shop.seams;
+    ConnectItemBar(s);
     s.isActionMenuShown = [] {
         const MenuButtonParameter* menu = MenuButtonParameter::instance.Get();
         return menu && !menu->IsMenuMoving(kMenuShownSlack);

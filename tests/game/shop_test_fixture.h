@@ -21,8 +21,10 @@ class ShopFixture : public play_hud_testing::PlaySceneFixture {
     }
     ~ShopFixture() override { log::CaptureForTests(false); }
 
+    // The map gifts count as handed out already, so the item counts start at 0.
     void LoadWithGcoin(int gcoin, int map = 2) {
         WriteSetting(keys::Coin(), gcoin);
+        for (int n = 1; n <= 8; ++n) WriteSetting(keys::GiftItem(n), 2);
         WriteSetting(keys::MapMax(1), 5);
         LoadMap(map);
         ASSERT_NE(ShopController::instance.Get(), nullptr);

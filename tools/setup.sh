@@ -13,7 +13,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev
-  fonts-dejavu-core xvfb xauth)
+  fonts-dejavu-core xvfb xauth
+  python3-matplotlib)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

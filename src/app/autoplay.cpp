@@ -92,8 +92,7 @@ void AutoplayBot::Update() {
         if (!reported_ && reportAndQuit) Report();
         return;
     }
-    for (const auto& fc : PlacedFirecrackers())
-        if (std::find(seen_.begin(), seen_.end(), fc) == seen_.end()) seen_.push_back(fc);
+    CountWhatIsOnTheField();
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
     // A player waits for the opening zoom to settle before aiming at the field.
@@ -103,6 +102,26 @@ void AutoplayBot::Update() {
         return;
     }
     Act();
+}
+
+// What the outcome line tells: every firecracker that stood on the field and every hellfire seen
+// burning, as a player watching the field would count them.
+void AutoplayBot::CountWhatIsOnTheField() {
+    for (const auto& obj : PlacedFirecrackers()) {
+        const Firecracker& fc = *FirecrackerOf(obj);
+        if (std::find(seen_.begin(), seen_.end(), obj) == seen_.end()) {
+            seen_.push_back(obj);
+            if (fc.indexFC >= 1 && fc.indexFC <= kFirecrackerKinds)
+                ++builtByKind_[static_cast<size_t>(fc.indexFC)];
+        }
+        const auto burning = std::find(burning_.begin(), burning_.end(), obj);
+        if (fc.isHellFiring && burning == burning_.end()) {
+            burning_.push_back(obj);
+            ++hellfiresFired_;
+        } else if (!fc.isHellFiring && burning != burning_.end()) {
+            burning_.erase(burning);
+        }
+    }
 }
 
 void AutoplayBot::Act() {
@@ -267,6 +286,9 @@ void AutoplayBot::Report() {
     const GameTime& t = gameObject()->world()->time();
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     const bool won = result_ == "win";
+    nlohmann::json built = nlohmann::json::object();
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind)
+        built[FirecrackerKindKey(kind)] = builtByKind_[static_cast<size_t>(kind)];
     nlohmann::json line = {
         {"map", gc.mapIndex},
         {"difficulty", LevelMapName(GameData::GetLevelMap())},
@@ -284,6 +306,9 @@ void AutoplayBot::Report() {
         {"enemiesReleased", waves ? waves->enemyTotal : 0},
         {"enemiesKilled", gc.numberEnemyKilled},
         {"firecrackersPlaced", seen_.size()},
+        {"built", built},
+        {"hellfires", hellfiresFired_},
+        {"moneyLeft", gc.GetMoney()},
         {"frames", t.frameCount()},
         {"gameSeconds", t.time()},
     };

@@ -46,6 +46,7 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     void Hook();
     void Report();
     void Act();
+    void CountWhatIsOnTheField();
     bool BuyOne();
     bool UpgradeOne();
     bool FireHellfire();
@@ -78,6 +79,9 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     std::array<long long, 7> refusedUntil_{};  // by kind: a refused kind is not tried before
     std::vector<Handle<GameObject>> seen_;     // every firecracker placed so far, sold ones too
     std::vector<Handle<GameObject>> moded_;    // firecrackers whose target mode was seen to
+    std::array<int, 7> builtByKind_{};         // firecrackers placed, by kind
+    int hellfiresFired_ = 0;
+    std::vector<Handle<GameObject>> burning_;  // firecrackers seen with their hellfire on
 };
 
 }  // namespace tf::app

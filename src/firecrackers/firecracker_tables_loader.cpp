@@ -155,6 +155,10 @@ std::optional<std::array<FirecrackerKindData, kFirecrackerKinds>> Parse(const st
 
 }  // namespace
 
+std::string FirecrackerKindKey(int kind) {
+    return kind >= 1 && kind <= kFirecrackerKinds ? kShapes[static_cast<size_t>(kind - 1)].key : "";
+}
+
 std::string FirecrackerTablesPath() {
     return std::string(TF_DATA_ROOT) + "/firecrackers.json";
 }

@@ -31,6 +31,8 @@ struct FirecrackerTablesLoad {
 };
 
 std::string FirecrackerTablesPath();
+// The key of kind 1..6 in the file ("minigun", "slow", ...); empty for any other number.
+std::string FirecrackerKindKey(int kind);
 // Every problem of the file, each also logged as an error line; the tables only when there is none.
 FirecrackerTablesLoad LoadFirecrackerTables(const std::string& path = FirecrackerTablesPath());
 // The game's tables, read once per process. nullptr when the file was refused: then no firecracker

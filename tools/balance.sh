@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The balance report: the bot plays every map of the campaign at every difficulty, the idle bot
+# plays every map once, and docs/balance.md and docs/balance.png say how it went.
+#
+#   tools/balance.sh [--seeds K] [--jobs N]
+#
+# K seeds per map and difficulty (default 3); N plays at once (default: every core). Each play
+# runs headless in a data folder of its own, seeded with the progress that opens its map. The
+# release build is set up first (tools/setup.sh release). The report is generated: never edit it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh release >/dev/null
+# Debian's own python, which sees the plotting package setup.sh installs.
+exec /usr/bin/python3 tools/balance_report.py --game build/release/tallowfort "$@"

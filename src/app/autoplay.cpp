@@ -306,7 +306,7 @@ void AutoplayBot::Report() {
         {"enemiesReleased", waves ? waves->enemyTotal : 0},
         {"enemiesKilled", gc.numberEnemyKilled},
         {"firecrackersPlaced", seen_.size()},
-        {"built", built},
+        {"firecrackersBuilt", built},
         {"hellfires", hellfiresFired_},
         {"moneyLeft", gc.GetMoney()},
         {"frames", t.frameCount()},

@@ -22,6 +22,7 @@
 #include "platform/physics/physics.h"
 #include "progress/game_state.h"
 #include "progress/save_item.h"
+#include "progress/settings_access.h"
 #include "roads/round_controller.h"
 
 namespace tf::app {
@@ -84,7 +85,21 @@ void AutoplayBot::Hook() {
     };
 }
 
+void AutoplayBot::Awake() {
+    listening_.subscription = trace::Listen([this](const trace::Event& e) {
+        if (e.name != "levelRefused") return;
+        const trace::Value* problem = e.Find("problem");
+        const auto* text = problem ? std::get_if<std::string>(&problem->get()) : nullptr;
+        refusal_ = text && !text->empty() ? *text : "the map cannot be played";
+    });
+}
+
 void AutoplayBot::Update() {
+    if (!refusal_.empty() && result_.empty()) {
+        result_ = "refused";
+        if (reportAndQuit) ReportRefusal();
+        return;
+    }
     Hook();
     if (!GameController::instance) return;
     ++framesSeen_;
@@ -278,6 +293,20 @@ void AutoplayBot::RunMenuClick() {
     if (!fc->isChosen || menu->IsMenuMoving(fc->epsilon)) return;
     click_.active = false;
     if (const GameObject* button = w.Find(click_.button)) Tap(ScreenOf(*button), kFramesBetweenActions);
+}
+
+// The map was never played: the line says so, and why, instead of an outcome.
+void AutoplayBot::ReportRefusal() {
+    reported_ = true;
+    const nlohmann::json line = {
+        {"map", ReadSetting(keys::Map())},
+        {"difficulty", LevelMapName(GameData::GetLevelMap())},
+        {"play", CurrentPlay::xGcoin == 1 ? "ordinary" : "gift"},
+        {"result", result_},
+        {"problem", refusal_},
+    };
+    std::cout << line.dump() << std::endl;
+    if (Engine* e = Engine::CurrentOrNull()) e->RequestQuit();
 }
 
 void AutoplayBot::Report() {

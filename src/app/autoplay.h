@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/trace.h"
 
 namespace tf {
 class Firecracker;
@@ -30,9 +31,13 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     // level turns it off and reads result() instead.
     bool reportAndQuit = true;
 
+    void Awake() override;
     void Update() override;
-    // "win" or "loss" once decided and its end sequence began; empty before.
+    // "win" or "loss" once decided and its end sequence began, "refused" when the Play scene
+    // would not play the map; empty before.
     const std::string& result() const { return result_; }
+    // 0 for a level played to its end, 1 for a map the Play scene refused.
+    int exitCode() const { return result_ == "refused" ? 1 : 0; }
 
   private:
     // A click on the action menu, waiting for the tapped firecracker's menu to come to rest.
@@ -45,6 +50,7 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
 
     void Hook();
     void Report();
+    void ReportRefusal();
     void Act();
     void CountWhatIsOnTheField();
     bool BuyOne();
@@ -60,6 +66,8 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     const std::vector<size_t>& SpotOrder();
 
     std::string result_;
+    trace::BehaviourSubscription listening_;
+    std::string refusal_;  // the Play scene refused the map: why
     int framesSeen_ = 0;
     bool hooked_ = false;
     bool waveTapped_ = false;

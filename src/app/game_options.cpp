@@ -46,10 +46,17 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                     o.script = v;
                     return std::string();
                 });
+    cl.AddValue("--content", "DIR",
+                "play with the data files in DIR (maps, enemies...) instead of the shipped ones",
+                [&o](const std::string& v) {
+                    if (v.empty()) return std::string("bad value '' for --content (a folder)");
+                    o.content = v;
+                    return std::string();
+                });
     cl.AddOptionalValue("--check-content", "DIR",
-                        "check the game's data files (default: the shipped data) and exit",
+                        "check the game's data files (default: those it plays with) and exit",
                         [&o](const std::string& v) {
-                            o.checkContent = v.empty() ? std::string(TF_DATA_ROOT) : v;
+                            o.checkContent = v;
                             return std::string();
                         });
 }

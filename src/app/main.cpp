@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session_bot.h"
+#include "content/content_dir.h"
 #include "gift/notification_runtime.h"
 #include "level/load_scene_play.h"
 #include "menu/menu_scene.h"
@@ -43,7 +44,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallowfort: %s\n", err.c_str());
         return 2;
     }
-    if (game.checkContent) return tf::CheckContent(*game.checkContent, std::cout) == 0 ? 0 : 1;
+    if (game.content) tf::SetContentDir(*game.content);
+    if (game.checkContent) {
+        const std::string& dir = game.checkContent->empty() ? tf::ContentDir() : *game.checkContent;
+        return tf::CheckContent(dir, std::cout) == 0 ? 0 : 1;
+    }
     // A script is read and checked in full before anything runs, so a mistake in step 9 does not
     // wait for steps 1 to 8 to be played.
     std::optional<tf::app::LoadedScript> script;
@@ -81,10 +86,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallowfort: %s\n", refused.c_str());
         return 1;
     }
+    tf::Handle<tf::app::AutoplayBot> bot;
     if (game.autoplay) {
-        tf::GameObject* bot = world.CreateObject("AutoplayBot");
-        world.DontDestroyOnLoad(bot);
-        bot->AddComponent<tf::app::AutoplayBot>()->idle = *game.autoplay == "idle";
+        tf::GameObject* holder = world.CreateObject("AutoplayBot");
+        world.DontDestroyOnLoad(holder);
+        bot = holder->AddComponent<tf::app::AutoplayBot>();
+        bot->idle = *game.autoplay == "idle";
     }
     tf::Handle<tf::app::ScriptRunner> runner;
     if (script) {
@@ -112,5 +119,6 @@ int main(int argc, char** argv) {
                              ? "the game quit"
                              : "the run stopped after --frames " + std::to_string(options.frames));
     if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) return 1;
-    return runner ? runner->exitCode() : 0;
+    if (runner) return runner->exitCode();
+    return bot ? bot->exitCode() : 0;
 }

@@ -23,7 +23,10 @@ namespace {
 using Kind = ScriptStep::Kind;
 using Compare = ScriptStep::Compare;
 
-constexpr float kSteadyPixels = 0.5f;
+// At rest means not moving at all: a slide that eases in moves less than a pixel a frame long
+// before it arrives, and a button is not pressed while its menu still slides.
+constexpr float kSteadyPixels = 0.001f;
+constexpr const char* kRefused = "levelRefused";
 
 std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
@@ -76,8 +79,13 @@ std::string TargetText(const ScriptStep& s) {
 
 void ScriptRunner::Awake() {
     listening_.subscription = trace::Listen([this](const trace::Event& e) {
-        Seen s{std::string(e.name), {}};
+        Seen s{std::string(e.name), {}, false};
         for (const trace::Field& f : e.fields) s.fields.emplace_back(std::string(f.name), f.value);
+        if (e.name == kRefused) {
+            const trace::Value* problem = e.Find("problem");
+            const auto* text = problem ? std::get_if<std::string>(&problem->get()) : nullptr;
+            refusal_ = text && !text->empty() ? *text : "the map cannot be played";
+        }
         seen_.push_back(std::move(s));
         ++seenTotal_;
     });
@@ -99,18 +107,24 @@ void ScriptRunner::Update() {
     if (finished_ || Now() < busyUntil_) return;
     while (current_ < script_.steps.size()) {
         const ScriptStep& step = script_.steps[current_];
+        // A refused map ends the run at once, unless the script waits for just that.
+        if (!refusal_.empty() && !(step.kind == Kind::WaitFor && step.event == kRefused)) {
+            Fail("the map to be played", refusal_);
+            Finish();
+            return;
+        }
         if (!stepStarted_) {
             stepStarted_ = true;
             stepStartFrame_ = Now();
             waited_ = 0;
             hasLastAim_ = false;
-            previousStepStart_ = currentStepStart_;
-            currentStepStart_ = seenTotal_;
-            // What no waitFor can look at any more.
-            const size_t keepFrom = std::max(previousStepStart_, matchedUpTo_);
-            while (seenBase_ < keepFrom && !seen_.empty()) {
-                seen_.pop_front();
-                ++seenBase_;
+            if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Key) {
+                // What came before this act is no answer to it: no waitFor looks at it any more.
+                actedAt_ = seenTotal_;
+                while (seenBase_ < actedAt_ && !seen_.empty()) {
+                    seen_.pop_front();
+                    ++seenBase_;
+                }
             }
         }
         const Progress p = Run(step);
@@ -246,16 +260,17 @@ ScriptRunner::Progress ScriptRunner::Wait(const ScriptStep& step) {
 
 ScriptRunner::Progress ScriptRunner::WaitFor(const ScriptStep& step) {
     std::string nearMiss;
-    for (size_t i = std::max({matchedUpTo_, previousStepStart_, seenBase_}); i < seenTotal_; ++i) {
-        const Seen& e = seen_[i - seenBase_];
-        if (e.name != step.event) continue;
+    for (size_t i = std::max(actedAt_, seenBase_); i < seenTotal_; ++i) {
+        Seen& e = seen_[i - seenBase_];
+        if (e.name != step.event || e.matched) continue;
         const bool matches = std::all_of(step.where.begin(), step.where.end(), [&](const auto& want) {
             return std::any_of(e.fields.begin(), e.fields.end(), [&](const auto& f) {
                 return f.first == want.first && f.second == want.second;
             });
         });
         if (matches) {
-            matchedUpTo_ = i + 1;
+            e.matched = true;
+            if (e.name == kRefused) refusal_.clear();  // expected: the script goes on
             return Progress::Done;
         }
         nearMiss = Quoted(e.name) + " with " + FieldsText(e.fields);

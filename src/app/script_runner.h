@@ -37,6 +37,7 @@ class ScriptRunner : public ComponentT<ScriptRunner, Behaviour> {
     struct Seen {
         std::string name;
         std::vector<std::pair<std::string, trace::Value>> fields;
+        bool matched = false;  // a waitFor took it
     };
 
     Progress Run(const ScriptStep& step);
@@ -71,20 +72,12 @@ class ScriptRunner : public ComponentT<ScriptRunner, Behaviour> {
     bool finished_ = false;
     bool failed_ = false;
 
-    // Each runner listens from its own Awake; a copy of one does not share its subscription.
-    struct Listening {
-        trace::Subscription subscription;
-        Listening() = default;
-        Listening(const Listening&) {}
-        Listening& operator=(const Listening&) { return *this; }
-    };
-    Listening listening_;
-    std::deque<Seen> seen_;  // events since the step before the current one began
+    trace::BehaviourSubscription listening_;
+    std::string refusal_;    // the Play scene refused its map: why
+    std::deque<Seen> seen_;  // events since the last tap, drag or key began
     size_t seenBase_ = 0;    // trace position of seen_.front()
     size_t seenTotal_ = 0;   // events seen since the script began
-    size_t previousStepStart_ = 0;
-    size_t currentStepStart_ = 0;
-    size_t matchedUpTo_ = 0;  // events a waitFor already matched are not matched again
+    size_t actedAt_ = 0;     // trace position when the last tap, drag or key began
 };
 
 }  // namespace tf::app

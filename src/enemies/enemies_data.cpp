@@ -110,8 +110,10 @@ EnemyData ReadEnemiesFile(const std::string& file) {
         const nlohmann::json& kinds = ListAt(fields.Require("kinds"), "kinds");
         fields.RejectUnknownKeys();
         for (size_t k = 0; k < kinds.size(); ++k)
-            Collect(data.problems,
-                    [&] { data.kinds.push_back(KindAt(kinds[k], IndexPath("kinds", k), shared)); });
+            Collect(data.problems, [&] {
+                data.kinds.push_back(KindAt(kinds[k], IndexPath("kinds", k), shared));
+                data.kinds.back().kind = static_cast<int>(k) + 1;
+            });
     });
     if (data.problems.empty()) CheckKinds(data, shared, data.problems);
     return data;

@@ -9,6 +9,7 @@
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "sound/sound_manager.h"
 
@@ -74,6 +75,7 @@ void Enemy::Die() {
     if (GameController* level = GameController::instance.Get()) {
         level->AddMoney(getMoney, true);
         ++level->numberEnemyKilled;
+        TF_TRACE("enemyKilled", {"kind", kind}, {"reward", getMoney});
     }
     speedMove = 0;
     if (GameObject* efx = efxWhenDie.Get()) {

@@ -37,6 +37,7 @@ class Enemy : public ComponentT<Enemy, Behaviour> {
     using Clip = std::shared_ptr<const AudioClip>;
 
     // --- Scene-set values of the template.
+    int kind = 0;                    // 1..18, as the enemy kinds number them
     float speedMove = 6;             // x device factor / 2.3: road positions a cycle
     float speedRotation = 8;         // turning: interpolation factor per second towards the road heading
     float timeWaitBoat = 0;          // seconds before the start delay begins

@@ -6,6 +6,7 @@
 
 #include "level/game_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "progress/settings_access.h"
 #include "sound/sound_manager.h"
@@ -96,7 +97,7 @@ void EnemyMoveController::CountTimeStartWave() {
         CancelInvoke("CountTimeStartWave");
         countTimeStartWave = timeNextWave;
         ShowCountdown("");
-        CallWave();
+        StartNextWave(false);
         return;
     }
     ShowCountdown(NextWaveLabel(countTimeStartWave));
@@ -136,17 +137,22 @@ void EnemyMoveController::WaveButton(const std::string& type) {
 // --- Waves.
 
 void EnemyMoveController::CallWave() {
+    StartNextWave(true);
+}
+
+void EnemyMoveController::StartNextWave(bool early) {
     countTime.Stop();
     if ((!isCheck || AliveEnemies() == 0) && turnIndex <= numberTurnInMap) {
         if (GameController* level = Level()) level->OnOffAlarm("Off");
-        CallNewTurnEnemy();
+        CallNewTurnEnemy(early);
     }
     if (GameObject* pointer = pointMoveTutorial.Get()) pointer->SetActive(false);
 }
 
-void EnemyMoveController::CallNewTurnEnemy() {
+void EnemyMoveController::CallNewTurnEnemy(bool early) {
     if ((isCheck && AliveEnemies() > 0) || turnIndex > numberTurnInMap) return;
     isCheck = true;
+    TF_TRACE("waveStart", {"wave", turnIndex}, {"of", numberTurnInMap}, {"early", early});
     if (GameController* level = Level()) {
         level->DisplayTimeNextWave("");
         level->SetWave(turnIndex);

@@ -91,7 +91,9 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     void CallWave(int t) override;
     // The next wave now, when the running wave's release has ended or the field is clear.
     void CallWave() override;
-    void CallNewTurnEnemy();
+    // The next wave, if none is running; `early`: the player called it before its countdown ended.
+    void CallNewTurnEnemy(bool early = false);
+    int WaveCount() const override { return static_cast<int>(dataMap.parameterMap.size()); }
 
     // From the frame-time probe: the device factor becomes 68 x sTest (1.268 for 0).
     void SetSpeedEnemy(float sTest);
@@ -113,9 +115,11 @@ class EnemyMoveController : public ComponentT<EnemyMoveController, WaveControlle
     Task ReleaseWave();
     Task ReleaseEntries();
     GameObject* MakeBoat(int t, bool& reported);
-    void Release(GameObject& obj, int curve);
+    // Sends `obj` down `curve`, a variant of `road`.
+    void Release(GameObject& obj, int curve, int road);
     void CanNewTurn();
     void ShowCountdown(const std::string& text);
+    void StartNextWave(bool early);
     void WaveButton(const std::string& type);
 
     bool firstCountdownStarted_ = false;

@@ -10,6 +10,7 @@
 #include "enemies/enemy_rules.h"
 #include "level/game_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 
@@ -99,7 +100,10 @@ void Enemy::SetContacts(bool on) {
 
 void Enemy::ReachRoadEnd() {
     if (heart > 0)
-        if (GameController* level = GameController::instance.Get()) level->AddHearts(-1);
+        if (GameController* level = GameController::instance.Get()) {
+            level->AddHearts(-1);
+            TF_TRACE("enemyLeaked", {"kind", kind}, {"hearts", level->GetHeart()});
+        }
     GameObject* self = gameObject();
     self->SetParent(nullptr);
     self->world()->Destroy(self);

@@ -78,6 +78,7 @@ void Build(World& world, GameObject& root, const EnemySpec& layout) {
     shadow->SetLocalPosition(-layout.posShadow);
 
     auto* enemy = root.AddComponent<Enemy>();
+    enemy->kind = layout.kind;
     enemy->speedMove = layout.speedMove;
     enemy->speedRotation = layout.speedRotation;
     enemy->timeWaitBoat = layout.timeWaitBoat;

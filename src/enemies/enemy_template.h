@@ -15,6 +15,7 @@ namespace tf {
 
 struct EnemySpec {
     std::string name;  // the template's name, e.g. "Enemy1"
+    int kind = 0;      // 1..18: entry kind - 1 of the enemy kinds
     float speedMove = 6;
     float speedRotation = 8;
     float timeWaitBoat = 0;

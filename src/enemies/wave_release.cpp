@@ -6,6 +6,7 @@
 #include "enemies/enemy_move_controller.h"
 #include "level/game_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "roads/round_controller.h"
 
@@ -75,12 +76,12 @@ Task EnemyMoveController::ReleaseEntries() {
                 isRoadSea1 = true;
                 lastRoads.roadSea = road;
                 boats += 1;
-                Release(*boat, curve);
+                Release(*boat, curve, road);
             } else {
                 GameObject* enemy = pool.Take(row);
                 timeEnemyWave += timeOneEnemyDelay + kLandDelayShift;
                 lastRoads.roadLand = road;
-                if (enemy) Release(*enemy, curve);
+                if (enemy) Release(*enemy, curve, road);
             }
             road = RoadAfterRelease(road, lastRoads, boat != nullptr, level ? level->moneyTotal : 0, t, boats,
                                     random);
@@ -106,7 +107,7 @@ GameObject* EnemyMoveController::MakeBoat(int t, bool& reported) {
 }
 
 // Pooled enemies and boats come from templates that carry an Enemy (checked as they are made).
-void EnemyMoveController::Release(GameObject& obj, int curve) {
+void EnemyMoveController::Release(GameObject& obj, int curve, int road) {
     Enemy* enemy = obj.GetComponent<Enemy>();
     obj.SetActive(true);
     obj.SetParent(enemyObjects.Get());
@@ -117,6 +118,7 @@ void EnemyMoveController::Release(GameObject& obj, int curve) {
     enemy->alarmIndex = RoundController::GetAlarmIndex(curve);
     if (seams.setDirectionEnemy && !enemy->pos_Lis->empty()) seams.setDirectionEnemy(enemy->pos_Lis->front());
     enemy->Move(timeEnemyWave, deviceSpeedFactor);
+    TF_TRACE("enemyReleased", {"kind", enemy->kind}, {"road", road});
 }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 // Firecracker: the hellfire charge, the hellfire (a damage factor for a while) and its end.
 #include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_steps.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 
 namespace tf {
@@ -38,6 +39,7 @@ void Firecracker::HellFire() {
     if (hellFire < 100 || isHellFiring) return;
     hellFire = 100;
     isHellFiring = true;
+    TF_TRACE("hellfire", {"kind", indexFC});
     damageBoosted_ = true;
     RefreshDamage();
     if (GameObject* picture = objectPictureHellFire.Get()) picture->SetActive(true);

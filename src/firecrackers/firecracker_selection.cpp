@@ -8,6 +8,7 @@
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "sound/sound_manager.h"
@@ -196,7 +197,7 @@ void FirecrackerSelection::FieldClick(Vec2 screenPoint) {
         StopParameterUpdateTutorial();
         return;
     }
-    log::Info("Stop parameter");
+    // Another object of the field was tapped: it takes the menu, so this one lets it go.
     StopUpdateParameter();
 }
 
@@ -234,6 +235,7 @@ void FirecrackerSelection::ChooseTarget(const char* mode, Firecracker::Clip Fire
     if (!fc_) return;
     Firecracker& fc = *fc_;
     fc.nameTargetOldRotate = mode;
+    TF_TRACE("targetMode", {"kind", fc.indexFC}, {"mode", mode});
     Play(fc.*clip);
     if (const MenuButtonParameter* menu = Menu()) PaintColorTarget(menu->*text);
     fc.targetToFire = nullptr;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_dir.h"
 #include "firecrackers/json_problems.h"
 #include "level/name_enemy_firecracker.h"
 #include "platform/core/log.h"
@@ -160,7 +161,7 @@ std::string FirecrackerKindKey(int kind) {
 }
 
 std::string FirecrackerTablesPath() {
-    return std::string(TF_DATA_ROOT) + "/firecrackers.json";
+    return ContentDir() + "/firecrackers.json";
 }
 
 FirecrackerTablesLoad LoadFirecrackerTables(const std::string& path) {

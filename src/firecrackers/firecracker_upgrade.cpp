@@ -5,6 +5,7 @@
 #include "firecrackers/firecracker_seams.h"
 #include "firecrackers/firecracker_steps.h"
 #include "level/game_controller.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 
 namespace tf {
@@ -43,6 +44,8 @@ void Firecracker::CompleteUpgrade() {
     }
     const float barrelAngle = Barrel() ? Barrel()->localEulerZ() : 0.0f;
     ++levelIndex;
+    TF_TRACE("upgraded", {"kind", indexFC}, {"level", levelIndex},
+             {"price", moneyUpEachLevel[static_cast<size_t>(levelIndex - 1)]});
     if (GameObject* barrel = Barrel()) barrel->SetLocalRotation(barrelAngle);
     ShowLevelParts();
     priceSell = priceSellEachLevel[static_cast<size_t>(levelIndex)];
@@ -59,7 +62,9 @@ void Firecracker::Sell() {
         if (const auto& notFix = FirecrackerSeams::Current().addFirecrackerNotFix) notFix();
     }
     gameObject()->SetActive(false);
-    if (level) level->AddMoney(priceSellEachLevel[static_cast<size_t>(levelIndex)], true);
+    const int refund = priceSellEachLevel[static_cast<size_t>(levelIndex)];
+    if (level) level->AddMoney(refund, true);
+    TF_TRACE("sold", {"kind", indexFC}, {"level", levelIndex}, {"refund", refund});
 }
 
 }  // namespace tf

@@ -114,6 +114,8 @@ class MenuButtonParameter : public ComponentT<MenuButtonParameter, Behaviour> {
 
     Task SlideIn(Vec3 target, float fraction);
     Task SlideOut(Vec3 target, float step);
+
+    bool shown_ = false;  // the menu is sliding in or in
 };
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 // The action menu's slides: in with a slowing lerp, out at a constant speed, one step a frame tick.
 #include "firecrackers/menu_button_parameter.h"
 #include "level/game_controller.h"
+#include "platform/core/trace.h"
 #include "presentation/number_checks.h"
 
 namespace tf {
@@ -10,6 +11,9 @@ void MenuButtonParameter::OnOffMenuButton(bool on) {
     GameObject* panel = menuButton.Get();
     if (!panel) return;
     const bool show = on && !GameController::isEndGame;
+    // The figures refresh re-opens an open menu several times a second; only changes count.
+    if (show != shown_) TF_TRACE("panel", {"name", "actionMenu"}, {"open", show});
+    shown_ = show;
     const Vec3 target = show ? posMenuButtonAppear : posMenuButtonEnable;
     const float rate = speedMoveMenuButton / 100;
     if (!IsPositiveNumber(rate)) {

@@ -9,6 +9,7 @@
 #include "level/game_controller.h"
 #include "level/game_data.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -111,6 +112,10 @@ void PlacementCarrier::Drop(GameObject& spot) {
     body->SetName(kFirecrackerName + std::to_string(numberFirecracker));
     body->SetParent(gameObject()->parent());
     body->SetActive(true);
+    if (const Firecracker* fc = body->GetComponent<Firecracker>())
+        TF_TRACE("built", {"kind", fc->indexFC},
+                 {"spot", spot.parent() ? spot.parent()->GetSiblingIndex() : -1},
+                 {"price", fc->moneyUpEachLevel[0]});
     if (GameObject* effect = dropEffect.Get()) {
         effect->SetParent(body);
         effect->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/content_dir.h"
 #include "content/content_json.h"
 #include "gift/gift.h"
 
@@ -36,7 +37,7 @@ void GiftDesign::ApplyTo(Gift& gift) const {
 }
 
 std::string GiftDesignPath() {
-    return std::string(TF_DATA_ROOT) + "/gift.json";
+    return ContentDir() + "/gift.json";
 }
 
 GiftDesign LoadGiftDesign(const std::string& path) {

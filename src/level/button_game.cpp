@@ -9,6 +9,7 @@
 #include "level/wave_controller_base.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "presentation/shown.h"
@@ -62,7 +63,10 @@ void ButtonGame::PauseForBackground() {
 // --- The shared pause.
 
 void ButtonGame::PauseGame(const std::string& pauseType) {
-    switch (pause_.PauseGame(pauseType, gameObject()->world()->time())) {
+    const PauseOwner::Change change = pause_.PauseGame(pauseType, gameObject()->world()->time());
+    if (change != PauseOwner::Change::none)
+        TF_TRACE("pause", {"type", pauseType}, {"paused", change == PauseOwner::Change::paused});
+    switch (change) {
         case PauseOwner::Change::paused:
             SetShown(obj_BtnScreenShot, true);
             if (SoundManager* s = SoundManager::instance.Get()) s->StopAllSoundLoop();
@@ -125,6 +129,7 @@ void ButtonGame::ButtonFaster() {
     SetPicture(buttonFaster, timeScaleFaster == 2 ? textureUIButton.textureUIButtonClicked.buttonFaster2x
                                                   : textureUIButton.textureUIButtonDefault.buttonFaster1x);
     time.SetTimeScale(timeScaleFaster);
+    TF_TRACE("speed", {"scale", timeScaleFaster});
 }
 
 void ButtonGame::ButtonWave() {

@@ -10,6 +10,7 @@
 #include "level/level_rules.h"
 #include "level/pause_type.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
 #include "presentation/shown.h"
@@ -61,6 +62,9 @@ void GameController::Awake() {
     ShowLabel(labelMap, CurrentPlay::xGcoin == 1 ? "MAP " + std::to_string(mapIndex) : "GIFT");
     DisplayTextGcoin(kSavedGcoin);
     CallMissionPopup("DisplayPobupMission", seams.displayMissionPopup);
+    const WaveControllerBase* waves = enemyMoveControllerScript.Get();
+    TF_TRACE("levelStart", {"map", mapIndex}, {"difficulty", LevelMapName(GameData::GetLevelMap())},
+             {"money", money}, {"hearts", hearts}, {"waves", waves ? waves->WaveCount() : 0});
 }
 
 void GameController::SetMap() {
@@ -232,6 +236,10 @@ void GameController::DelayYouWin() {
 bool GameController::BeginEndSequence(Outcome outcome) {
     if (outcome_ != outcome || endSequenceRun_) return false;
     endSequenceRun_ = true;
+    const bool won = outcome == Outcome::won;
+    TF_TRACE("levelEnd", {"result", won ? "win" : "loss"},
+             {"stars", won ? StarsForHearts(hearts, heartsAtStart) : 0}, {"hearts", hearts},
+             {"gcoin", won ? gcoinWon_ : 0});
     return true;
 }
 
@@ -246,7 +254,9 @@ int GameController::GetGcoinNumberStar(int n) const {
 }
 
 void GameController::AddGcoin() {
+    const int before = SaveItem::GetCoin();
     SaveItem::AddCoin(GcoinWin::ForStars(GetStarMap()));
+    gcoinWon_ = SaveItem::GetCoin() - before;
 }
 
 void GameController::DisplayNoteRate() {

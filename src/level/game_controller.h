@@ -147,6 +147,7 @@ class GameController : public ComponentT<GameController, Behaviour> {
 
     Outcome outcome_ = Outcome::playing;
     bool endSequenceRun_ = false;
+    int gcoinWon_ = 0;  // what the stars of a won level paid
 };
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_dir.h"
 #include "content/content_json.h"
 #include "level/game_controller.h"
 #include "platform/core/json_fields.h"
@@ -34,7 +35,7 @@ void LevelDesign::ApplyTo(GameController& controller) const {
 }
 
 std::string LevelDesignPath() {
-    return std::string(TF_DATA_ROOT) + "/level.json";
+    return ContentDir() + "/level.json";
 }
 
 LevelDesign LoadLevelDesign(const std::string& path) {

@@ -22,6 +22,8 @@ class WaveControllerBase : public Behaviour {
     virtual void CallWave(int t) = 0;
     // Releases the next wave now (the wave button after its first use).
     virtual void CallWave() = 0;
+    // The waves of the map.
+    virtual int WaveCount() const { return 0; }
 };
 
 }  // namespace tf

@@ -9,7 +9,7 @@
 #include "menu/menu_button_names.h"
 #include "menu/menu_buttons.h"
 #include "menu/set_animation_next_scene.h"
-#include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -221,10 +221,7 @@ void MenuButtons::MapChoice(GameObject& hit, bool down, bool up, Vec3 pointer) {
         std::fabs(pointer.y - posMouseOld.y) >= kTapSlack)
         return;
     const int map = MapNumberOf(hit.name());
-    if (map < 1 || map > kLargestMapName) {
-        log::Info("chọn map chua đúng map : " + std::to_string(map));
-        return;
-    }
+    if (map < 1 || map > kLargestMapName) return;  // a tap beside the map buttons
     isChooseMap = false;
     if (map > GameState::GetMapMax() || !AnimatorBool(SelectMap, "isSelectMap")) return;
     if (GameObject* marker = target.Get()) marker->SetPosition(hit.position());
@@ -249,12 +246,14 @@ void MenuButtons::OpenLink(const keys::StringKey& link) {
 
 void MenuButtons::MoveQuitPopUp(bool in) {
     corPopupQuit.Stop();
+    if (in != quitShown_) TF_TRACE("panel", {"name", "quit"}, {"open", in});
     quitShown_ = in;
     corPopupQuit = StartCoroutine(MovePopUp(popup, in ? posAppearPopup : posEnablePopup, kQuitPopUpLerp));
 }
 
 void MenuButtons::MoveGiftPanel(bool in) {
     corPopupGift.Stop();
+    if (in != giftShown_) TF_TRACE("panel", {"name", "gift"}, {"open", in});
     giftShown_ = in;
     corPopupGift = StartCoroutine(MovePopUp(boardGift, in ? posAppearPopup : posEnablePopup, kGiftPanelLerp));
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_dir.h"
 #include "content/content_json.h"
 #include "menu/menu_board_layout.h"
 #include "platform/app/open_url.h"
@@ -102,7 +103,7 @@ MenuDesign::MenuDesign() {
 }
 
 std::string MenuDesignPath() {
-    return std::string(TF_DATA_ROOT) + "/menu.json";
+    return ContentDir() + "/menu.json";
 }
 
 MenuDesign LoadMenuDesign(const std::string& path) {

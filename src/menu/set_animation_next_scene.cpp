@@ -7,6 +7,7 @@
 #include "level/load_scene_play.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "play/mission_popup.h"
 
@@ -35,6 +36,7 @@ void SetAnimationNextScene::Start() {
 
 void SetAnimationNextScene::FinishAnimationSelectMap() {
     isSelectMap = true;
+    TF_TRACE("panel", {"name", "board"}, {"open", true});
     CallMissionPopup("DisplayPobupMission", [](MissionPopup& p) { p.DisplayMissionPopup(); });
 }
 
@@ -48,6 +50,7 @@ void SetAnimationNextScene::OffPopup() {
 }
 
 void SetAnimationNextScene::WhenCloseLoadScenePlay() {
+    TF_TRACE("panel", {"name", "board"}, {"open", false});
     gameObject()->world()->LoadScene(GameData::isSetSelectLevelMap ? kMenuScene : kLoadingScene);
 }
 

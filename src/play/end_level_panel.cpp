@@ -11,6 +11,7 @@
 #include "level/level_rules.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/mission_popup.h"
@@ -76,10 +77,13 @@ void EndLevelPanel::ButtonWinPauseFail(const std::string& type) {
         SetVideoHintState("clickOffSetting");
         gc->isUseItem = true;
         panel->SetActive(false);
+        TF_TRACE("panel", {"name", shownPanel_}, {"open", false});
         return;
     }
     gc->isUseItem = false;
     gc->isButtonYouLose = true;
+    shownPanel_ = type == "Win" ? "win" : type == "Fail" ? "loss" : "settings";
+    TF_TRACE("panel", {"name", shownPanel_}, {"open", true});
     if (type == "Win")
         OpenWin(*gc);
     else if (type == "Fail")

@@ -85,6 +85,7 @@ class EndLevelPanel : public ComponentT<EndLevelPanel, Behaviour> {
     Task CountBalance();
 
     bool ordinaryWin_ = true;  // kept from the start of the win: the factor is reset before the outro
+    std::string shownPanel_;   // what the open panel shows: "win", "loss" or "settings"
 };
 
 }  // namespace tf

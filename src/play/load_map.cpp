@@ -39,9 +39,14 @@ MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const Map
     AddProblems(result, mapFile, map.problems);
 
     if (!result.problems.empty()) {
-        for (const std::string& p : result.problems) log::Error(p);
-        log::Error("map " + std::to_string(n) + " cannot be played: its data has " +
-                   std::to_string(result.problems.size()) + " problem(s)");
+        // One line says why; the log file keeps every problem, and the content check lists them.
+        for (const std::string& p : result.problems) log::Record(p);
+        const size_t more = result.problems.size() - 1;
+        result.refusal = "map " + std::to_string(n) + " cannot be played: " + result.problems.front();
+        if (more > 0)
+            result.refusal += " (and " + std::to_string(more) + " more problem" + (more > 1 ? "s" : "") +
+                              "; tallowfort --check-content " + dataDir + " lists them all)";
+        log::Error(result.refusal);
         return result;
     }
     RegisterEnemies(world, enemies);

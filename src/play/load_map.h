@@ -17,8 +17,11 @@ struct MapLoadResult {
     bool ok = false;
     std::string templateName;  // MapTemplateName(n), registered when ok
     int setMoney = 0;          // the map's start money
-    // "<file>: <JSON path>: <reason>", each also logged as an error.
+    // "<file>: <JSON path>: <reason>", each kept in the log file.
     std::vector<std::string> problems;
+    // The refusal in one line, as logged as an error: "map 3 cannot be played: <first problem>
+    // (and N more ...)". Empty when ok.
+    std::string refusal;
 };
 
 // Map n's file under a data folder: "<dataDir>/maps/map03.json" for n = 3.

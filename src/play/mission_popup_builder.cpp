@@ -5,6 +5,7 @@
 #include "content/art/lettering.h"
 #include "content/art/panel_art.h"
 #include "content/art/ui_style.h"
+#include "content/content_dir.h"
 #include "platform/core/world.h"
 #include "play/load_map.h"
 #include "play/mission_popup.h"
@@ -68,7 +69,7 @@ Handle<MissionPopup> EnsureMissionPopup(World& world) {
     missionPopup->color_Mission = kMissionColour;
     missionPopup->lis_ColorWin.assign(std::begin(kWinColours), std::end(kWinColours));
     missionPopup->lis_ColorFail.assign(std::begin(kFailColours), std::end(kFailColours));
-    missionPopup->numberMapTemplates = CountMapFiles(TF_DATA_ROOT);
+    missionPopup->numberMapTemplates = CountMapFiles(ContentDir());
     root->SetActive(true);
     return missionPopup;
 }

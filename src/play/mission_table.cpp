@@ -1,5 +1,6 @@
 #include "play/mission_table.h"
 
+#include "content/content_dir.h"
 #include "content/content_json.h"
 #include "platform/core/log.h"
 
@@ -25,7 +26,7 @@ MissionTable Parse(const nlohmann::json& root) {
 }  // namespace
 
 std::string MissionTablePath() {
-    return std::string(TF_DATA_ROOT) + "/missions.json";
+    return ContentDir() + "/missions.json";
 }
 
 MissionTableLoad LoadMissionTable(const std::string& path) {

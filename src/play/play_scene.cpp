@@ -8,6 +8,7 @@
 #include "level/level_design.h"
 #include "level/tutorial_state.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "play/end_panel_scene.h"
 #include "play/load_map.h"
 #include "play/play_scene_hud.h"
@@ -21,26 +22,38 @@ namespace tf {
 
 namespace {
 
-// Registers every map's template once per process; a map whose data is invalid stays out,
-// and choosing it says why instead of starting.
+// The templates of the maps by number; only the map to be played is read (and registered, once
+// per process). A map whose data is invalid stays out, and choosing it says why instead of
+// starting.
 struct MapSet {
     std::vector<std::string> templates;
-    std::vector<int> startMoney{0};  // by map number
+    std::vector<int> startMoney;  // by map number (entry 0 is never a map)
+    std::string refusal;          // why the map to be played cannot be
 };
 
-MapSet LoadMaps(World& w, const PlaySceneOptions& o) {
-    MapSet set;
-    for (int n = 1; n <= o.maps; ++n) {
-        MapLoadResult r = LoadMap(o.dataDir, n, w);
-        set.templates.push_back(r.ok ? r.templateName : std::string());
-        set.startMoney.push_back(r.ok ? r.setMoney : 0);
+MapSet LoadPlayedMap(World& w, const PlaySceneOptions& o, int played) {
+    MapSet set{std::vector<std::string>(static_cast<size_t>(o.maps)),
+               std::vector<int>(static_cast<size_t>(o.maps) + 1, 0), ""};
+    if (played < 1) {
+        set.refusal = "map " + std::to_string(played) + " cannot be played: there is no such map";
+        log::Error(set.refusal);
+        return set;
     }
+    MapLoadResult r = LoadMap(o.dataDir, played, w);
+    if (!r.ok) {
+        set.refusal = r.refusal;
+        return set;
+    }
+    set.templates[static_cast<size_t>(played - 1)] = r.templateName;
+    set.startMoney[static_cast<size_t>(played)] = r.setMoney;
     return set;
 }
 
-void ShowRefusal(World& w, int map) {
+// The player reads it on screen; a bot or a script hears the event and ends its run.
+void ShowRefusal(World& w, int map, const std::string& refusal) {
     UiLabel(w, "Refusal", nullptr, {0, 0, 0}, art::ui::kFontHud, TextAlign::Center)->text =
         "Map " + std::to_string(map) + " cannot be played: its data is invalid (see the log)";
+    TF_TRACE("levelRefused", {"map", map}, {"problem", refusal});
 }
 
 void Build(World& w, const PlaySceneOptions& options) {
@@ -52,11 +65,11 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildCameraRig(w);
     BuildSoundManager(w);
 
-    MapSet maps = LoadMaps(w, options);
     const int map = ReadSetting(keys::Map());
     const int placed = std::min(map, options.maps);
-    if (placed < 1 || maps.templates[static_cast<size_t>(placed - 1)].empty()) {
-        ShowRefusal(w, map);
+    MapSet maps = LoadPlayedMap(w, options, placed);
+    if (!maps.refusal.empty()) {
+        ShowRefusal(w, map, maps.refusal);
         return;
     }
 

@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "content/content_dir.h"
 #include "content/scene_names.h"
 #include "platform/core/world.h"
 
 namespace tf {
 
 struct PlaySceneOptions {
-    std::string dataDir = TF_DATA_ROOT;
+    std::string dataDir = ContentDir();
     int maps = 10;  // map files 1..maps
 };
 

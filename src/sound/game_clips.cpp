@@ -1,5 +1,6 @@
 #include "sound/game_clips.h"
 
+#include "content/content_dir.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 
@@ -38,7 +39,7 @@ RecipeLoadResult GameClips::Load(ClipLibrary& library, const std::string& path) 
 }
 
 std::string GameClips::RecipePath() {
-    return std::string(TF_DATA_ROOT) + "/sounds.json";
+    return ContentDir() + "/sounds.json";
 }
 
 const std::vector<std::string>& GameClips::ClipNames() {

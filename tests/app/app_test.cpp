@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -162,6 +165,63 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
     Outcome next = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir());
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_NE(next.output.find("\"map\":2"), std::string::npos) << next.output;
+}
+
+// The bot's trace tells the same story as its result line: every kill is an event, and the
+// progress it stores is written as settings.
+TEST_F(AppTest, TheBotsTraceCountsWhatItsResultLineCounts) {
+    Outcome r =
+        Tallowfort("--headless --autoplay --map 1 --data-dir " + Dir() + " --trace " + Dir() + "/t.jsonl", "",
+                   dir / "stderr.txt");
+    ASSERT_EQ(r.status, 0) << r.output << r.errors;
+    const nlohmann::json result = nlohmann::json::parse(r.output.substr(r.output.rfind("{\"difficulty\"")));
+    std::map<std::string, int> events;
+    std::set<std::string> settings;
+    long long lastFrame = -1;
+    std::ifstream trace(dir / "t.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        ASSERT_TRUE(e.contains("frame") && e.contains("t") && e.contains("event")) << line;
+        EXPECT_GE(e["frame"].get<long long>(), lastFrame) << "in order: " << line;
+        lastFrame = e["frame"];
+        ++events[e["event"]];
+        if (e["event"] == "setting") settings.insert(e["key"]);
+    }
+    EXPECT_EQ(events["enemyKilled"], result["enemiesKilled"]);
+    EXPECT_EQ(events["enemyReleased"], result["enemiesReleased"]);
+    EXPECT_EQ(events["waveStart"], result["waves"]);
+    EXPECT_EQ(events["levelStart"], 1);
+    EXPECT_EQ(events["levelEnd"], 1);
+    EXPECT_GE(events["built"], result["firecrackersPlaced"].get<int>());
+    for (const char* key : {"Coin", "MapMax", "NumberStar1"}) EXPECT_TRUE(settings.count(key)) << key;
+    for (const char* unwanted : {"ALSA", "Stop parameter"})
+        EXPECT_EQ(r.errors.find(unwanted), std::string::npos) << unwanted << " in " << r.errors;
+}
+
+// A map the Play scene will not play ends the bot's run at once: status 1, one error line naming
+// the damaged file, and a result line that says "refused".
+TEST_F(AppTest, TheBotOnAMapWithDamagedDataEndsAtOnceSayingWhy) {
+    struct Case {
+        const char* damaged;  // the file replaced, under the data folder
+        const char* with;
+    };
+    for (Case c : {Case{"maps/map01.json", "{\"roads\": ["}, Case{"enemies.json", "{\"kinds\": 3}"}}) {
+        const fs::path content = dir / "content";
+        fs::remove_all(content);
+        fs::copy(TF_DATA_ROOT, content, fs::copy_options::recursive);
+        std::ofstream(content / c.damaged) << c.with;
+        Outcome r = Tallowfort(
+            "--headless --autoplay --map 1 --data-dir " + Dir() + "/data --content " + content.string(), "",
+            dir / "stderr.txt");
+        EXPECT_EQ(r.status, 1) << c.damaged << ": " << r.output << r.errors;
+        EXPECT_EQ(Lines(r.errors), 1u) << r.errors;
+        EXPECT_NE(r.errors.find("map 1 cannot be played: " + (content / c.damaged).string()),
+                  std::string::npos)
+            << r.errors;
+        const nlohmann::json line = nlohmann::json::parse(r.output);
+        EXPECT_EQ(line["result"], "refused") << r.output;
+        EXPECT_EQ(line["map"], 1) << r.output;
+    }
 }
 
 // A player's whole session from a fresh install, scripted: the Menu, the board, map 1 played and

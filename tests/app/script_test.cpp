@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"EventThatNeverComes",
                 R"({"waitFor": "scene", "where": {"name": "GamePlay"}, "timeout": 1})",
                 "",
-                {"step 2", R"(the event "scene" with name: "GamePlay" within 1 s)", "found none"}},
+                {"step 2", R"(the event "scene" with name: "GamePlay" within 1 s)",
+                 R"(found only "scene" with name: "SceneStart")"}},
         Failing{"TheGameQuitsUnderIt",
                 R"({"key": "back"}, {"tap": "Yes"}, {"wait": 5})",
                 "",
@@ -103,6 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "--frames 200",
                 {"step 2", "found the run stopped after --frames 200"}}),
     [](const ::testing::TestParamInfo<Failing>& info) { return info.param.name; });
+
+// A map the Play scene refuses ends a script at once, failing the step under way with the reason,
+// unless the script waits for exactly that.
+TEST_F(ScriptRun, AMapWithDamagedDataEndsTheScriptAtOnceUnlessItWaitsForTheRefusal) {
+    const fs::path content = dir / "content";
+    fs::copy(TF_DATA_ROOT, content, fs::copy_options::recursive);
+    std::ofstream(content / "maps" / "map01.json") << "[]";
+    const std::string more = "--content " + content.string();
+    Outcome ended =
+        Play(R"([{"waitFor": "levelStart", "timeout": 30}, {"tap": "ButtonWave"}])", "--map 1 " + more);
+    EXPECT_EQ(ended.status, 1) << ended.output << ended.errors;
+    const std::string last = ended.errors.substr(ended.errors.rfind('\n', ended.errors.size() - 2) + 1);
+    for (const char* part :
+         {"step 1", "expected the map to be played", "found map 1 cannot be played:", "map01.json"})
+        EXPECT_NE(last.find(part), std::string::npos) << part << " in " << last;
+    Outcome expected = Play(R"([{"waitFor": "levelRefused", "where": {"map": 1}},
+                                {"expect": {"text": "Refusal", "contains": "cannot be played"}}])",
+                            "--map 1 " + more);
+    EXPECT_EQ(expected.status, 0) << expected.output << expected.errors;
+}
 
 // A script that cannot run is refused before the game starts: status 2 and one line naming the
 // step and what is wrong with it.

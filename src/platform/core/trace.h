@@ -104,6 +104,15 @@ class Subscription {
 };
 [[nodiscard]] Subscription Listen(Listener listener);
 
+// A subscription a behaviour can hold: a copy of the behaviour (an instantiated template) does not
+// share it and starts out not listening, so each copy listens from its own Awake.
+struct BehaviourSubscription {
+    Subscription subscription;
+    BehaviourSubscription() = default;
+    BehaviourSubscription(const BehaviourSubscription&) {}
+    BehaviourSubscription& operator=(const BehaviourSubscription&) { return *this; }
+};
+
 // Writes every event from now on to `path`, one JSON line each (replacing what the file held).
 // Returns "" or why the file cannot be written.
 std::string OpenFile(const std::string& path);

@@ -33,26 +33,15 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                             o.autoplay = v;
                             return std::string();
                         });
-    cl.AddValue("--session", "DIR",
-                "play a scripted session from the Menu through map 1 and back, with screenshots in DIR",
-                [&o](const std::string& v) {
-                    o.session = v;
-                    return std::string();
-                });
-    cl.AddValue("--script", "FILE",
-                "play the player script FILE (a JSON list of steps) and exit with its verdict",
-                [&o](const std::string& v) {
-                    if (v.empty()) return std::string("bad value '' for --script (a file name)");
-                    o.script = v;
-                    return std::string();
-                });
-    cl.AddValue("--content", "DIR",
-                "play with the data files in DIR (maps, enemies...) instead of the shipped ones",
-                [&o](const std::string& v) {
-                    if (v.empty()) return std::string("bad value '' for --content (a folder)");
-                    o.content = v;
-                    return std::string();
-                });
+    cl.AddPath("--session", "DIR",
+               "play a scripted session from the Menu through map 1 and back, with screenshots in DIR",
+               [&o](const std::string& v) { o.session = v; });
+    cl.AddPath("--script", "FILE",
+               "play the player script FILE (a JSON list of steps) and exit with its verdict",
+               [&o](const std::string& v) { o.script = v; });
+    cl.AddPath("--content", "DIR",
+               "play with the data files in DIR (maps, enemies...) instead of the shipped ones",
+               [&o](const std::string& v) { o.content = v; });
     cl.AddOptionalValue("--check-content", "DIR",
                         "check the game's data files (default: those it plays with) and exit",
                         [&o](const std::string& v) {

@@ -99,11 +99,12 @@ TEST_F(AppTest, BadCommandLinesExitWithTwoNamingTheProblem) {
         const char* args;
         const char* named;
     };
-    for (Case c : {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
-                   Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"},
-                   Case{"--window 800", "800"}, Case{"--seed x1", "--seed"},
-                   Case{"--headless=yes", "--headless"}, Case{"stray", "stray"}, Case{"--trace", "--trace"},
-                   Case{"--script", "--script"}, Case{"--autoplay --script s.json", "choose one"}}) {
+    for (Case c :
+         {Case{"--bogus", "--bogus"}, Case{"--frames", "--frames"}, Case{"--frames abc", "abc"},
+          Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
+          Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"},
+          Case{"--trace", "--trace"}, Case{"--script", "--script"}, Case{"--content=", "--content"},
+          Case{"--autoplay --script s.json", "choose one"}}) {
         Outcome r = Tallowfort(std::string("--headless ") + c.args);
         EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
         EXPECT_NE(r.output.find(c.named), std::string::npos) << c.args << ": " << r.output;

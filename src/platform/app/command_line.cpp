@@ -19,6 +19,18 @@ void CommandLine::AddValue(std::string name, std::string valueName, std::string 
         {std::move(name), std::move(valueName), std::move(help), Option::Kind::Value, std::move(apply)});
 }
 
+void CommandLine::AddPath(std::string name, std::string valueName, std::string help,
+                          std::function<void(const std::string&)> set) {
+    const std::string refusal =
+        "bad value '' for " + name + (valueName == "DIR" ? " (a folder)" : " (a file name)");
+    AddValue(std::move(name), std::move(valueName), std::move(help),
+             [refusal, set = std::move(set)](const std::string& v) {
+                 if (v.empty()) return refusal;
+                 set(v);
+                 return std::string();
+             });
+}
+
 void CommandLine::AddOptionalValue(std::string name, std::string valueName, std::string help, Apply apply) {
     options_.push_back({std::move(name), std::move(valueName), std::move(help), Option::Kind::OptionalValue,
                         std::move(apply)});
@@ -111,22 +123,12 @@ void AddEngineOptions(CommandLine& cl, EngineOptions& o) {
                     o.config.seed = static_cast<uint64_t>(s);
                     return err;
                 });
-    cl.AddValue("--data-dir", "DIR", "keep settings and the log in DIR", [&o](const std::string& v) {
-        if (v.empty()) return std::string("bad value '' for --data-dir (a folder)");
-        o.config.dataDir = v;
-        return std::string();
-    });
-    cl.AddValue("--screenshot", "FILE", "write the last frame to FILE as PNG", [&o](const std::string& v) {
-        if (v.empty()) return std::string("bad value '' for --screenshot (a file name)");
-        o.screenshot = v;
-        return std::string();
-    });
-    cl.AddValue("--trace", "FILE", "write every gameplay event to FILE, one JSON line each",
-                [&o](const std::string& v) {
-                    if (v.empty()) return std::string("bad value '' for --trace (a file name)");
-                    o.traceFile = v;
-                    return std::string();
-                });
+    cl.AddPath("--data-dir", "DIR", "keep settings and the log in DIR",
+               [&o](const std::string& v) { o.config.dataDir = v; });
+    cl.AddPath("--screenshot", "FILE", "write the last frame to FILE as PNG",
+               [&o](const std::string& v) { o.screenshot = v; });
+    cl.AddPath("--trace", "FILE", "write every gameplay event to FILE, one JSON line each",
+               [&o](const std::string& v) { o.traceFile = v; });
     cl.AddValue("--window", "WxH", "window (or off-screen frame) size in pixels", [&o](const std::string& v) {
         return CommandLine::ParseSize("--window", v, o.config.windowWidth, o.config.windowHeight);
     });

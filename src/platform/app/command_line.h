@@ -16,6 +16,9 @@ class CommandLine {
     using Apply = std::function<std::string(const std::string& value)>;
     void AddFlag(std::string name, std::string help, std::function<void()> apply);
     void AddValue(std::string name, std::string valueName, std::string help, Apply apply);
+    // A file (valueName "FILE") or folder ("DIR") name; an empty one is refused, naming the option.
+    void AddPath(std::string name, std::string valueName, std::string help,
+                 std::function<void(const std::string&)> set);
     // Options may be followed by a value that does not start with "--" (optional value).
     void AddOptionalValue(std::string name, std::string valueName, std::string help, Apply apply);
 

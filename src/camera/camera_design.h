@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "content/content_dir.h"
+
 namespace tf {
 
 struct CameraDesign {
@@ -21,7 +23,7 @@ struct CameraDesign {
 };
 
 // data/camera.json of the data folder `dataDir`.
-std::string CameraDesignPath(const std::string& dataDir = TF_DATA_ROOT);
+std::string CameraDesignPath(const std::string& dataDir = ContentDir());
 // The design in `path`. A file that cannot be read or holds a bad value gives one error line
 // naming the file, the key and the value, and the defaults.
 CameraDesign LoadCameraDesign(const std::string& path = CameraDesignPath());

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_dir.h"
 #include "content/content_json.h"
 #include "platform/core/json_fields.h"
 
@@ -115,7 +116,7 @@ ItemDesign Parse(const nlohmann::json& root) {
 }  // namespace
 
 std::string ItemDesignPath() {
-    return std::string(TF_DATA_ROOT) + "/items.json";
+    return ContentDir() + "/items.json";
 }
 
 ItemDesign LoadItemDesign(const std::string& path) {

@@ -61,7 +61,7 @@ constexpr float kOuterRow = 2.4f;
 // Enemies walk about this fast (3 road positions every two frames); used only to space them.
 constexpr float kEnemyUnitsPerSecond = 0.7f;
 constexpr float kEnemyHealth = 2e7f;  // fine-grained enough that every hit still counts
-constexpr float kEnemyRadius = tf::EnemySpec{}.radius;
+const float kEnemyRadius = tf::EnemySpec{}.radius;
 constexpr int kMaxWarmUpFrames = 60 * 60;
 
 const std::array<const char*, 3> kModes = {tf::kTargetNearest, tf::kTargetWeak, tf::kTargetStrong};

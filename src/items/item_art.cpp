@@ -379,7 +379,9 @@ std::vector<std::pair<std::string, std::function<Picture()>>> Entries() {
         {NameItem::item5, DestroyAllIcon}, {NameItem::item6, CannonIcon},      {NameItem::item7, BeamGunIcon},
         {NameItem::item8, PedestalIcon},   {NameItem::itemShop, ShopIcon},
     };
-    for (auto [kind, draw] : icons) e.emplace_back(ItemIconName(kind), [draw] { return Icon(draw); });
+    // Clang 14 cannot capture a structured binding, hence the pair's members.
+    for (const auto& icon : icons)
+        e.emplace_back(ItemIconName(icon.first), [draw = icon.second] { return Icon(draw); });
     // The air-strike item calls the same plane as the HUD's button.
     e.emplace_back(ItemIconName(NameItem::item4), AirStrikeIconPicture);
     return e;

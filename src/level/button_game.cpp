@@ -35,8 +35,9 @@ void ButtonGame::Awake() {
         if (!o) continue;
         auto* click = o->GetComponent<ButtonGameClick>();
         if (!click) click = o->AddComponent<ButtonGameClick>();
-        click->onClick = [self = Handle<ButtonGame>(this), handler] {
-            if (ButtonGame* b = self.Get()) (b->*handler)();
+        // Copied into its own name: Clang 14 cannot capture a structured binding.
+        click->onClick = [self = Handle<ButtonGame>(this), method = handler] {
+            if (ButtonGame* b = self.Get()) (b->*method)();
         };
     }
 }

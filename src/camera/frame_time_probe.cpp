@@ -57,7 +57,8 @@ void FrameTimeProbe::DisplayParameter() {
     int n = 0;
     const float best = MostFrequentFrameTime(lisTimeCheck, lisTimeD, n);
     std::ostringstream line;
-    line << "DeltaTimeStable: " << best << " number: " << n;
+    line << "Frame time measured: " << best << " s (" << n << " of " << lisTimeD.size()
+         << " frames); enemies move by it from now on";
     log::Info(line.str());
     WriteSetting(keys::DeltaTimeStable(), best);
     if (EnemyMoveController* waves = EnemyMoveController::instance.Get()) waves->SetSpeedEnemy(best);

@@ -7,6 +7,7 @@
 
 #include "app/autoplay_plan.h"
 #include "app/autoplay_screen.h"
+#include "app/level_refusal.h"
 #include "camera/zoom_camera.h"
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker.h"
@@ -87,10 +88,7 @@ void AutoplayBot::Hook() {
 
 void AutoplayBot::Awake() {
     listening_.subscription = trace::Listen([this](const trace::Event& e) {
-        if (e.name != "levelRefused") return;
-        const trace::Value* problem = e.Find("problem");
-        const auto* text = problem ? std::get_if<std::string>(&problem->get()) : nullptr;
-        refusal_ = text && !text->empty() ? *text : "the map cannot be played";
+        if (std::string why = RefusalOf(e); !why.empty()) refusal_ = std::move(why);
     });
 }
 

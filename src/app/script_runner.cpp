@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/autoplay_screen.h"
+#include "app/level_refusal.h"
 #include "app/script_aim.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -26,7 +27,6 @@ using Compare = ScriptStep::Compare;
 // At rest means not moving at all: a slide that eases in moves less than a pixel a frame long
 // before it arrives, and a button is not pressed while its menu still slides.
 constexpr float kSteadyPixels = 0.001f;
-constexpr const char* kRefused = "levelRefused";
 
 std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
@@ -81,11 +81,7 @@ void ScriptRunner::Awake() {
     listening_.subscription = trace::Listen([this](const trace::Event& e) {
         Seen s{std::string(e.name), {}, false};
         for (const trace::Field& f : e.fields) s.fields.emplace_back(std::string(f.name), f.value);
-        if (e.name == kRefused) {
-            const trace::Value* problem = e.Find("problem");
-            const auto* text = problem ? std::get_if<std::string>(&problem->get()) : nullptr;
-            refusal_ = text && !text->empty() ? *text : "the map cannot be played";
-        }
+        if (std::string why = RefusalOf(e); !why.empty()) refusal_ = std::move(why);
         seen_.push_back(std::move(s));
         ++seenTotal_;
     });
@@ -108,7 +104,7 @@ void ScriptRunner::Update() {
     while (current_ < script_.steps.size()) {
         const ScriptStep& step = script_.steps[current_];
         // A refused map ends the run at once, unless the script waits for just that.
-        if (!refusal_.empty() && !(step.kind == Kind::WaitFor && step.event == kRefused)) {
+        if (!refusal_.empty() && !(step.kind == Kind::WaitFor && step.event == kLevelRefused)) {
             Fail("the map to be played", refusal_);
             Finish();
             return;
@@ -270,7 +266,7 @@ ScriptRunner::Progress ScriptRunner::WaitFor(const ScriptStep& step) {
         });
         if (matches) {
             e.matched = true;
-            if (e.name == kRefused) refusal_.clear();  // expected: the script goes on
+            if (e.name == kLevelRefused) refusal_.clear();  // expected: the script goes on
             return Progress::Done;
         }
         nearMiss = Quoted(e.name) + " with " + FieldsText(e.fields);

@@ -7,6 +7,7 @@
 
 #include "app/autoplay_plan.h"
 #include "app/autoplay_screen.h"
+#include "app/autoplay_spending.h"
 #include "app/level_refusal.h"
 #include "camera/zoom_camera.h"
 #include "enemies/enemy_move_controller.h"
@@ -108,6 +109,7 @@ void AutoplayBot::Update() {
     CountWhatIsOnTheField();
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
+    if (const auto* spender = gameObject()->GetComponent<AutoplaySpender>(); spender && !spender->done()) return;
     // A player waits for the opening zoom to settle before aiming at the field.
     if (const ZoomCamera* zoom = ZoomCamera::instance.Get(); zoom && zoom->IsStartZoomRunning()) return;
     if (click_.active) {
@@ -316,6 +318,8 @@ void AutoplayBot::Report() {
     nlohmann::json built = nlohmann::json::object();
     for (int kind = 1; kind <= kFirecrackerKinds; ++kind)
         built[FirecrackerKindKey(kind)] = builtByKind_[static_cast<size_t>(kind)];
+    const auto* spender = gameObject()->GetComponent<AutoplaySpender>();
+    const int spent = spender ? spender->gcoinSpent() : 0;
     nlohmann::json line = {
         {"map", gc.mapIndex},
         {"difficulty", LevelMapName(GameData::GetLevelMap())},
@@ -326,7 +330,9 @@ void AutoplayBot::Report() {
         {"heartsStart", gc.heartsAtStart},
         {"startMoney", startMoney_},
         {"moneyTotal", gc.GetMoneyTotal()},
-        {"gcoinAwarded", SaveItem::GetCoin() - gcoinAtStart_},
+        {"gcoinAwarded", SaveItem::GetCoin() - gcoinAtStart_ + spent},
+        {"gcoinSpent", spent},
+        {"permanentUpgrades", spender ? nlohmann::json(spender->permanentUpgrades()) : nlohmann::json::object()},
         {"gcoinBalance", SaveItem::GetCoin()},
         {"mapMax", GameState::GetMapMax()},
         {"waves", gc.numberWaveInMap},

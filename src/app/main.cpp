@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/autoplay.h"
+#include "app/autoplay_spending.h"
 #include "app/check_content.h"
 #include "app/game_options.h"
 #include "app/script.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         world.DontDestroyOnLoad(holder);
         bot = holder->AddComponent<tf::app::AutoplayBot>();
         bot->idle = *game.autoplay == "idle";
+        if (!bot->idle) holder->AddComponent<tf::app::AutoplaySpender>();
     }
     tf::Handle<tf::app::ScriptRunner> runner;
     if (script) {

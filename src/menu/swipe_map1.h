@@ -3,9 +3,9 @@
 // Pointer positions come from the main camera.
 #pragma once
 
-#include "menu/swipe_drag.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "presentation/swipe_drag.h"
 
 namespace tf {
 

@@ -3,6 +3,7 @@
 #include "camera/camera_rig.h"
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
+#include "firecrackers/information_board.h"
 #include "items/item_events.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
@@ -88,8 +89,9 @@ void Build(World& w, const PlaySceneOptions& options) {
         if (CameraController* camera = CameraController::instance.Get()) camera->SetDefaultCamera();
     };
     holder->SetActive(true);
-    BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
-                       w.Find("Button_BuyFireCreacker1"));
+    CameraController& camera = BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
+                                                  w.Find("Button_BuyFireCreacker1"));
+    camera.seams.isInformationBoardShown = [] { return BoardInformation::IsShown(); };
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "play/play_scene_controls.h"
 #include "play/play_scene_curtain.h"
 #include "play/play_scene_item_bar.h"
+#include "play/board_scene.h"
 #include "play/play_scene_ui.h"
 #include "play/shop_scene.h"
 
@@ -51,6 +52,7 @@ void BuildPlayControls(World& w, GameController& level) {
     BuildItemBar(w, *game);
     BuildCurtain(w, *game);
     BuildShop(w, *game);
+    BuildInformationBoard(w, *game);
 
     level.seams.pauseGame = ButtonGamePauseSeam();
     level.seams.posPutFirecrackerIndex = [self = Handle<GameController>(&level)] {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "menu/swipe_map1.h"
-#include "menu/swipe_scroll_bar.h"
+#include "presentation/swipe_scroll_bar.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"

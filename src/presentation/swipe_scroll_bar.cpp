@@ -1,4 +1,4 @@
-#include "menu/swipe_scroll_bar.h"
+#include "presentation/swipe_scroll_bar.h"
 
 #include <cmath>
 

@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "menu/swipe_drag.h"
 #include "platform/core/camera.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "presentation/swipe_drag.h"
 
 namespace tf {
 

@@ -1,4 +1,4 @@
-#include "menu/swipe_drag.h"
+#include "presentation/swipe_drag.h"
 
 #include "platform/core/camera.h"
 #include "platform/core/world.h"

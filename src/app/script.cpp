@@ -44,6 +44,7 @@ std::string ActionOf(const json& step) {
         {"expect", {"timeout"}},
         {"screenshot", {}},
         {"list", {}},
+        {"prepare", {}},
     };
     std::string action;
     for (const auto& [key, value] : step.items()) {
@@ -53,7 +54,7 @@ std::string ActionOf(const json& step) {
         action = key;
     }
     if (action.empty())
-        throw Malformed{"has no action (tap, drag, key, wait, waitFor, expect, screenshot or list)"};
+        throw Malformed{"has no action (tap, drag, key, wait, waitFor, expect, screenshot, list or prepare)"};
     for (const auto& [key, value] : step.items())
         if (key != action && key != "note" && !kAllowed.at(action).count(key))
             throw Malformed{"\"" + key + "\" is not part of a \"" + action + "\" step"};
@@ -215,6 +216,17 @@ ScriptStep ReadStep(const json& step, int number) {
         if (!v.is_string())
             throw Malformed{"\"list\" must name an object, or be \"\" for every one, not " + Shown(v)};
         if (!v.get<std::string>().empty()) s.object = PathOf(v, "\"list\"");
+    } else if (action == "prepare") {
+        s.kind = ScriptStep::Kind::Prepare;
+        if (!v.is_object() || v.empty())
+            throw Malformed{"\"prepare\" must be an object of settings keys and values, not " + Shown(v)};
+        for (const auto& [key, value] : v.items()) {
+            if (key.empty()) throw Malformed{"\"prepare\" needs settings keys, not \"\""};
+            if (!value.is_number() && !value.is_string())
+                throw Malformed{"\"prepare\" value of \"" + key + "\" must be a number or a text, not " +
+                                Shown(value)};
+            s.prepare.emplace_back(key, ValueOf(value, "\"prepare\" value of \"" + key + "\""));
+        }
     } else {
         s.kind = ScriptStep::Kind::Screenshot;
         if (!v.is_string() || v.get<std::string>().empty())

@@ -24,7 +24,8 @@ struct ScriptStep {
         ExpectObject,
         ExpectText,
         Screenshot,
-        List
+        List,
+        Prepare
     };
     enum class Compare { Equals, AtLeast, AtMost, Contains };
 
@@ -44,9 +45,10 @@ struct ScriptStep {
     std::vector<std::pair<std::string, trace::Value>> where;
     std::string setting;  // expect setting
     Compare compare = Compare::Equals;
-    trace::Value expected = nullptr;  // setting value or text
-    bool active = true;               // expect object
-    std::string file;                 // screenshot
+    trace::Value expected = nullptr;                            // setting value or text
+    bool active = true;                                         // expect object
+    std::string file;                                           // screenshot
+    std::vector<std::pair<std::string, trace::Value>> prepare;  // settings written at once
 };
 
 struct Script {

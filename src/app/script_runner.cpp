@@ -156,6 +156,8 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptStep& step) {
             return Screenshot(step);
         case Kind::List:
             return List(step);
+        case Kind::Prepare:
+            return Prepare(step);
     }
     return Progress::Failed;
 }
@@ -325,6 +327,22 @@ ScriptRunner::Progress ScriptRunner::Screenshot(const ScriptStep& step) {
 }  // namespace tf::app
 
 namespace tf::app {
+
+// The data folder as an installation that already holds these values: whole numbers are stored
+// as ints, other numbers as floats, texts as strings.
+ScriptRunner::Progress ScriptRunner::Prepare(const ScriptStep& step) {
+    SettingsStore* store = SettingsStore::Current();
+    if (!store) return Fail("a settings store to prepare", "none");
+    for (const auto& [key, value] : step.prepare) {
+        if (const auto* text = std::get_if<std::string>(&value.get()))
+            store->SetString(key, *text);
+        else if (const auto* whole = std::get_if<long long>(&value.get()))
+            store->SetInt(key, static_cast<int>(std::clamp<long long>(*whole, INT_MIN, INT_MAX)));
+        else if (const std::optional<double> number = value.number())
+            store->SetFloat(key, static_cast<float>(*number));
+    }
+    return Progress::Done;
+}
 
 // For whoever writes the next script: every active object with where it shows and what a tap
 // there reaches.

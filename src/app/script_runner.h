@@ -49,6 +49,7 @@ class ScriptRunner : public ComponentT<ScriptRunner, Behaviour> {
     Progress Expect(const ScriptStep& step);
     Progress Screenshot(const ScriptStep& step);
     Progress List(const ScriptStep& step);
+    Progress Prepare(const ScriptStep& step);
     // Holds the input for the frames the gesture takes, and one more so that the game has
     // answered the last of it before the next step looks.
     void Played(long long lastFrame);

@@ -22,6 +22,17 @@ class ScriptRun : public AppTest {
     }
 };
 
+// A prepared player: the settings a step writes are there at once, in their types.
+TEST_F(ScriptRun, APrepareStepWritesSettingsAsAnInstallationWouldHoldThem) {
+    Outcome r = Play(R"([
+        {"prepare": {"item3": 2, "DentaTimeStable": 0.02, "linkShareAndroid": "https://example.org"}},
+        {"expect": {"setting": "item3", "equals": 2}},
+        {"expect": {"setting": "DentaTimeStable", "atLeast": 0.019}},
+        {"expect": {"setting": "linkShareAndroid", "equals": "https://example.org"}}
+    ])");
+    EXPECT_EQ(r.status, 0) << r.output << r.errors;
+}
+
 TEST_F(ScriptRun, APlayerGoesFromTheMenuToMapOneAndEveryCheckHolds) {
     Outcome r = Play(R"([
         {"waitFor": "scene", "where": {"name": "Menu"}},
@@ -174,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                   R"([{"wait": 0}, {"wait": 0}, {"drag": "Button_BuyFireCreacker1"}])",
                   {"step 3", R"(needs "to")"}},
         Malformed{
-            "BadPosition", R"([{"drag": "Button_BuyFireCreacker1", "to": [1, "2"]}])", {"step 1", "[x, y]"}}),
+            "BadPosition", R"([{"drag": "Button_BuyFireCreacker1", "to": [1, "2"]}])", {"step 1", "[x, y]"}},
+        Malformed{"PrepareNothing", R"([{"prepare": {}}])", {"step 1", R"("prepare" must be an object)"}},
+        Malformed{"PrepareAList",
+                  R"([{"prepare": {"item1": [1]}}])",
+                  {"step 1", R"("prepare" value of "item1" must be a number or a text)"}}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
 }  // namespace

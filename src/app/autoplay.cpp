@@ -10,9 +10,12 @@
 #include "app/autoplay_spending.h"
 #include "app/level_refusal.h"
 #include "camera/zoom_camera.h"
+#include "content/maps/map_field.h"
 #include "enemies/enemy_move_controller.h"
+#include "firecrackers/beam_firecracker.h"
 #include "firecrackers/firecracker.h"
 #include "firecrackers/firecracker_tables_loader.h"
+#include "firecrackers/level_figures.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
@@ -31,17 +34,17 @@ namespace tf::app {
 
 namespace {
 
-// The kinds the bot builds, in the order it prefers them when it owns as many of each.
-const std::vector<int> kBuyPreference = {6, 4, 3, 5, 1, 2};
 constexpr int kFramesBetweenActions = 20;
 constexpr int kMenuClickPatience = 120;  // frames to wait for the menu to rest
+constexpr int kDragFrames = 12;
 constexpr float kSpotTaken = 0.3f;
-constexpr float kCoverRadius = 2.0f;        // about a level-0 firecracker's range
-constexpr size_t kHellfireEnemiesNear = 3;  // enemies in range that make a hellfire worth it
+constexpr size_t kHellfireEnemiesNear = 2;  // enemies in range that make a hellfire worth it
 constexpr int kRefusedBuyFrames = 600;
-constexpr size_t kPlacedBeforeSaving = 2;
-constexpr size_t kSlowKind = 2;
-constexpr size_t kPlacedBeforeSlow = 3;
+constexpr int kUpgradeTries = 3;
+constexpr int kRebuildPatience = 600;  // frames a sold spot is kept for its new kind
+constexpr size_t kRoadStride = 8;      // every 8th road sample, about 6 cm apart
+// Most enemies walk at this speed; a slow's figure is the speed it takes away.
+constexpr float kUsualEnemySpeed = 6;
 
 Firecracker* FirecrackerOf(const Handle<GameObject>& obj) {
     return obj ? obj->GetComponent<Firecracker>() : nullptr;
@@ -53,12 +56,17 @@ bool SpotIsFree(const GameObject& spot, const std::vector<Handle<GameObject>>& p
     });
 }
 
-std::vector<Vec3> RoadPointsOfMap() {
-    std::vector<Vec3> points;
-    for (const Handle<DrawPath>& curve : RoundController::drawPathScript_Lis)
-        if (curve && curve->pointMoves_Lis())
-            points.insert(points.end(), curve->pointMoves_Lis()->begin(), curve->pointMoves_Lis()->end());
-    return points;
+// The tunnel roofs the map shows.
+std::vector<Box> Tunnels(World& w) {
+    std::vector<Box> out;
+    const GameObject* holder = w.Find(kSubwaysName);
+    if (!holder) return out;
+    for (const auto& subway : holder->children()) {
+        if (subway->name() != kSubwayName) continue;
+        const Vec3 size = subway->lossyScale();
+        out.push_back({subway->position().xy(), {size.x / 2, size.y / 2}});
+    }
+    return out;
 }
 
 // Enemies inside the firecracker's range, found as its own target search finds them.
@@ -68,6 +76,27 @@ size_t EnemiesInRange(const Firecracker& fc) {
     return physics
                ? physics->OverlapCircleAll(fc.gameObject()->position().xy(), range, fc.enemyLayerMask).size()
                : 0;
+}
+
+// Damage per second at each level, as the information board's figures and the kind's firing give it.
+std::array<float, kPlanLevels> PowerOf(const FirecrackerKindData& data,
+                                       const FirecrackerLevelFigures& figures) {
+    std::array<float, kPlanLevels> power{};
+    for (size_t l = 0; l < power.size(); ++l) {
+        const float damage = figures.damagePerLevel[l];
+        if (data.burst)
+            power[l] = BurstPower(damage, data.burst->numberCartridgeOfTurnEachLevel[l],
+                                  data.burst->timeDelayTurnGunEachLevel[l],
+                                  data.burst->timeDelayOneCartridgeInTurn[l]);
+        else if (data.kind == kPlanSlowKind)
+            power[l] = damage / kUsualEnemySpeed;
+        else if (data.lightning)  // each arc strikes a neighbour with the full damage; count half of them
+            power[l] = damage / kBeamTickSeconds *
+                       (1 + 0.5f * static_cast<float>(data.lightning->numberCartridgeLightEachLevel[l] - 1));
+        else
+            power[l] = damage / kBeamTickSeconds;
+    }
+    return power;
 }
 
 }  // namespace
@@ -145,7 +174,7 @@ void AutoplayBot::Act() {
         return;
     }
     busyUntil_ = gameObject()->world()->time().frameCount() + kFramesBetweenActions;
-    if (FireHellfire() || SetTargetMode() || BuyOne() || (!saving_ && UpgradeOne())) return;
+    if (FireHellfire() || SetTargetMode() || Spend()) return;
     CallWaveEarly();
 }
 
@@ -165,79 +194,139 @@ std::vector<Handle<GameObject>> AutoplayBot::PlacedFirecrackers() const {
     return out;
 }
 
-const std::vector<size_t>& AutoplayBot::SpotOrder() {
+bool AutoplayBot::ReadMap() {
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
-    if (!spotsRanked_ && waves && !RoundController::drawPathScript_Lis.empty()) {
-        spotsRanked_ = true;
-        std::vector<Vec3> spots;
-        for (const auto& marker : waves->landPutFirecracker)
-            spots.push_back(marker && marker->parent() ? marker->parent()->position() : Vec3{1e6f, 1e6f, 0});
-        spotOrder_ = SpotsByCoverage(spots, RoadPointsOfMap(), kCoverRadius);
+    const RoundController* roads = RoundController::instance.Get();
+    if (mapRead_ || !waves || !roads || RoundController::drawPathScript_Lis.empty()) return mapRead_;
+    mapRead_ = true;
+    for (const Handle<GameObject>& marker : waves->landPutFirecracker)
+        if (marker && marker->parent()) spots_.emplace_back(marker->parent());
+    spotRestsUntil_.assign(spots_.size(), 0);
+    const std::vector<Box> tunnels = Tunnels(*gameObject()->world());
+    const int variants = roads->numberRoadRandom + 1;
+    for (size_t r = 0; r < roads->roadParent_Lis.size(); ++r) {
+        const int first = static_cast<int>(r) * variants;  // the road as drawn
+        const RoadPoints points = RoundController::GetPointOnRoad(first);
+        const bool sea = roads->roadSeaIndexMin < first + 1 && first + 1 < roads->roadSeaIndexMax;
+        roads_.push_back({OpenSamples(*points, tunnels, kRoadStride), sea});
     }
-    return spotOrder_;
+    return true;
 }
 
-bool AutoplayBot::BuyOne() {
+AutoplayBot::Attempts& AutoplayBot::AttemptsOf(const Handle<GameObject>& firecracker) {
+    for (Attempts& a : attempts_)
+        if (a.firecracker == firecracker) return a;
+    return attempts_.emplace_back(Attempts{firecracker});
+}
+
+void AutoplayBot::RestFirecracker(const Handle<GameObject>& firecracker) {
+    Attempts& a = AttemptsOf(firecracker);
+    a.restsUntil = gameObject()->world()->time().frameCount() + kRefusedBuyFrames;
+    a.upgradeTries = 0;
+}
+
+void AutoplayBot::NoteRefusedBuy(size_t placedNow, long long frame) {
+    if (lastBuy_.kind != 0 && placedNow <= lastBuy_.placedBefore) {
+        kindRestsUntil_[static_cast<size_t>(lastBuy_.kind)] = frame + kRefusedBuyFrames;
+        if (lastBuy_.spot < spotRestsUntil_.size())
+            spotRestsUntil_[lastBuy_.spot] = frame + kRefusedBuyFrames;
+    }
+    lastBuy_ = {};
+}
+
+bool AutoplayBot::Spend() {
     World& w = *gameObject()->world();
     const FirecrackerTables* tables = GameFirecrackerTables();
-    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
-    if (!tables || !waves) return false;
-    const std::vector<Handle<GameObject>> placed = PlacedFirecrackers();
-    const GameObject* spot = nullptr;
-    for (size_t i : SpotOrder()) {
-        const Handle<GameObject>& marker = waves->landPutFirecracker[i];
-        if (marker && marker->parent() && SpotIsFree(*marker->parent(), placed)) {
-            spot = marker->parent();
-            break;
-        }
-    }
-    saving_ = false;
-    if (!spot) return false;
+    if (!tables || !ReadMap()) return false;
     const long long frame = w.time().frameCount();
-    // A drag that placed nothing was refused (a lesson may hold a kind back): that kind rests.
-    if (lastBuy_.kind != 0 && placed.size() <= lastBuy_.placedBefore)
-        refusedUntil_[static_cast<size_t>(lastBuy_.kind)] = frame + kRefusedBuyFrames;
-    lastBuy_ = {};
-    std::vector<int> prices(kFirecrackerKinds + 1, 0), owned(kFirecrackerKinds + 1, 0);
-    for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
-        const FirecrackerKindData* data = tables->Kind(kind);
-        const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
-        // A locked buy button has no collider yet, so it cannot be dragged: it counts as unaffordable.
-        const bool usable =
-            button && button->GetComponent<Collider2D>() && frame >= refusedUntil_[static_cast<size_t>(kind)];
-        prices[static_cast<size_t>(kind)] = data && usable ? data->price : kUnusablePrice;
-    }
-    for (const auto& fc : placed) ++owned[static_cast<size_t>(FirecrackerOf(fc)->indexFC)];
-    // The slow firecracker deals no damage: it comes once a few others can use the time it buys,
-    // and one is enough.
-    if (owned[kSlowKind] >= 1 || placed.size() < kPlacedBeforeSlow) prices[kSlowKind] = kUnusablePrice;
-    const int money = GameController::instance->GetMoney();
-    // With a defence standing, money is saved for a damage kind not yet on the field.
-    std::vector<int> damagePrices = prices;
-    damagePrices[kSlowKind] = kUnusablePrice;
-    saving_ = placed.size() >= kPlacedBeforeSaving && WorthSavingFor(damagePrices, owned, money);
-    const int kind = saving_ ? 0 : ChooseKindToBuy(kBuyPreference, prices, owned, money);
-    if (kind == 0) return false;
-    const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
-    constexpr int kDragFrames = 12;
-    PlayScript(
-        InputScript().Drag(frame + 1, ScreenOf(*button), ScreenOfField(w, spot->position()), kDragFrames));
-    busyUntil_ = frame + kDragFrames + 4;
-    lastBuy_ = {kind, placed.size()};
-    return true;
-}
-
-bool AutoplayBot::UpgradeOne() {
     const std::vector<Handle<GameObject>> placed = PlacedFirecrackers();
-    std::vector<PlacedFirecracker> plan;
+    NoteRefusedBuy(placed.size(), frame);
+    if (rebuild_.kind != 0) return RebuildSoldSpot(placed);
+
+    Field field;
+    field.roads = roads_;
+    for (size_t i = 0; i < spots_.size(); ++i) {
+        field.spots.push_back(spots_[i] ? spots_[i]->position() : Vec3{1e6f, 1e6f, 0});
+        field.spotFree.push_back(spots_[i] && frame >= spotRestsUntil_[i] && SpotIsFree(*spots_[i], placed));
+    }
     for (const auto& obj : placed) {
         const Firecracker& fc = *FirecrackerOf(obj);
-        plan.push_back({fc.indexFC, fc.levelIndex, fc.moneyUpLevel, fc.isUpgrading || fc.isHellFiring});
+        Attempts& tried = AttemptsOf(obj);
+        if (fc.isUpgrading) tried.upgradeTries = 0;
+        const bool resting = frame < tried.restsUntil;
+        field.placed.push_back(
+            {fc.indexFC, fc.levelIndex, obj->position(), fc.isUpgrading || fc.isHellFiring || resting});
     }
-    const int i = ChooseUpgrade(plan, GameController::instance->GetMoney());
-    if (i < 0) return false;
-    StartMenuClick(*placed[static_cast<size_t>(i)], "ButtonUpgrade");
-    return true;
+    Kinds kinds;
+    for (int kind = 1; kind <= kPlanKinds; ++kind) {
+        const FirecrackerKindData& data = *tables->Kind(kind);
+        KindFigures& k = kinds[static_cast<size_t>(kind - 1)];
+        const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
+        // A locked buy button has no collider yet, so it cannot be dragged.
+        k.usable = button && button->GetComponent<Collider2D>() &&
+                   frame >= kindRestsUntil_[static_cast<size_t>(kind)];
+        k.cost = data.moneyUpEachLevel;
+        k.refund = data.priceSellEachLevel;
+        const FirecrackerLevelFigures figures = LevelFiguresFC(kind);
+        for (size_t l = 0; l < kPlanLevels; ++l) k.range[l] = figures.sphereGunPerLevel[l];
+        k.power = PowerOf(data, figures);
+    }
+    const EnemyMoveController* waves = EnemyMoveController::instance.Get();
+    const bool clear = waves && waves->AliveEnemies() == 0;
+    const Decision d = Decide(field, kinds, GameController::instance->GetMoney(), clear);
+    switch (d.move) {
+        case Move::Buy:
+            Buy(d.kind, *spots_[d.spot], placed.size());
+            lastBuy_.spot = d.spot;
+            return true;
+        case Move::Upgrade:
+            // An upgrade asked for again and again without effect: the firecracker cannot be
+            // reached (something on screen covers it), so it rests.
+            if (++AttemptsOf(placed[d.firecracker]).upgradeTries > kUpgradeTries)
+                RestFirecracker(placed[d.firecracker]);
+            StartMenuClick(*placed[d.firecracker], "ButtonUpgrade");
+            return true;
+        case Move::Sell:
+            rebuild_ = {d.kind, placed[d.firecracker]->position(), frame + kRebuildPatience};
+            StartMenuClick(*placed[d.firecracker], "ButtonSell");
+            return true;
+        case Move::Wait:
+            break;
+    }
+    return false;
+}
+
+// The spot sold for a stronger kind gets it as soon as the sale has paid out.
+bool AutoplayBot::RebuildSoldSpot(const std::vector<Handle<GameObject>>& placed) {
+    World& w = *gameObject()->world();
+    const FirecrackerTables* tables = GameFirecrackerTables();
+    if (w.time().frameCount() > rebuild_.giveUpFrame) {
+        rebuild_ = {};
+        return false;
+    }
+    for (size_t i = 0; i < spots_.size(); ++i) {
+        const GameObject* spot = spots_[i].Get();
+        if (!spot || Distance2D(spot->position(), rebuild_.at) >= kSpotTaken) continue;
+        if (!SpotIsFree(*spot, placed)) return true;  // the sale has not gone through yet
+        if (GameController::instance->GetMoney() < tables->Kind(rebuild_.kind)->price) return true;
+        Buy(rebuild_.kind, *spot, placed.size());
+        lastBuy_.spot = i;
+        rebuild_ = {};
+        return true;
+    }
+    rebuild_ = {};
+    return false;
+}
+
+void AutoplayBot::Buy(int kind, const GameObject& spot, size_t placedBefore) {
+    World& w = *gameObject()->world();
+    const GameObject* button = w.Find("Button_BuyFireCreacker" + std::to_string(kind));
+    if (!button) return;
+    const long long frame = w.time().frameCount();
+    PlayScript(
+        InputScript().Drag(frame + 1, ScreenOf(*button), ScreenOfField(w, spot.position()), kDragFrames));
+    busyUntil_ = frame + kDragFrames + 4;
+    lastBuy_ = {kind, 0, placedBefore};
 }
 
 bool AutoplayBot::FireHellfire() {
@@ -264,12 +353,17 @@ bool AutoplayBot::SetTargetMode() {
     return false;
 }
 
+// Early waves only over a clear field with nothing left to spend on and no upgrade under way.
 bool AutoplayBot::CallWaveEarly() {
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     const ButtonGame* buttons = ButtonGame::instance.Get();
     const GameObject* wave = buttons ? buttons->buttonWave.Get() : nullptr;
     if (!waves || !wave || !wave->activeInHierarchy()) return false;
-    if (!idle && (waves->AliveEnemies() > 0 || waves->turnIndex > waves->numberTurnInMap)) return false;
+    if (!idle) {
+        if (waves->AliveEnemies() > 0 || waves->turnIndex > waves->numberTurnInMap) return false;
+        for (const auto& obj : PlacedFirecrackers())
+            if (FirecrackerOf(obj)->isUpgrading) return false;
+    }
     Tap(ScreenOf(*wave), kFramesBetweenActions);
     return true;
 }
@@ -288,6 +382,7 @@ void AutoplayBot::RunMenuClick() {
     const MenuButtonParameter* menu = MenuButtonParameter::instance.Get();
     if (!fc || !menu || w.time().frameCount() > click_.giveUpFrame) {
         click_.active = false;
+        if (fc) RestFirecracker(click_.firecracker);
         return;
     }
     if (!fc->isChosen || menu->IsMenuMoving(fc->epsilon)) return;

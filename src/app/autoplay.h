@@ -1,16 +1,19 @@
 // A bot for headless play and balance runs: it plays the level of "Map" to its end, then
 // prints one JSON line with the outcome and asks the engine to quit. It plays through the
-// routes a player uses: it drags buy buttons onto the build spots that overlook the most road,
-// taps placed firecrackers and the action menu's buttons to upgrade them, set their target
+// routes a player uses, and reads only what the screen shows (roads, tunnels, build spots, its
+// firecrackers, the enemies in sight, prices and the information board's figures). What to buy,
+// upgrade or sell is autoplay_plan.h's choice; it drags buy buttons onto build spots, taps
+// placed firecrackers and the action menu's buttons to upgrade or sell them, set their target
 // modes and fire their hellfires, and taps the wave button to call a wave early when the field
-// is clear. The idle bot only taps the wave button once (later waves follow on their own), so it
-// shows what the waves do unopposed.
+// is clear and nothing is left to spend on. The idle bot only taps the wave button once (later waves follow
+// on their own), so it shows what the waves do unopposed.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "app/autoplay_plan.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -47,14 +50,21 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
         long long giveUpFrame = 0;
         bool active = false;
     };
+    // A kind to build where a firecracker was just sold for it.
+    struct Rebuild {
+        int kind = 0;
+        Vec3 at;
+        long long giveUpFrame = 0;
+    };
 
     void Hook();
     void Report();
     void ReportRefusal();
-    void Act();
     void CountWhatIsOnTheField();
-    bool BuyOne();
-    bool UpgradeOne();
+    void Act();
+    bool Spend();
+    bool RebuildSoldSpot(const std::vector<Handle<GameObject>>& placed);
+    void Buy(int kind, const GameObject& spot, size_t placedBefore);
     bool FireHellfire();
     bool SetTargetMode();
     bool CallWaveEarly();
@@ -63,7 +73,12 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     // Plays `script`-style input: nothing else is handed to the input until `frames` have passed.
     void Tap(Vec2 at, int frames = 4);
     std::vector<Handle<GameObject>> PlacedFirecrackers() const;
-    const std::vector<size_t>& SpotOrder();
+    // The build spots (their objects) and the roads, read once the map stands.
+    bool ReadMap();
+    // A drag that placed nothing was refused: a lesson may hold that kind back, or the spot is blocked.
+    void NoteRefusedBuy(size_t placedNow, long long frame);
+    // A firecracker whose menu does not answer is left alone for a while.
+    void RestFirecracker(const Handle<GameObject>& firecracker);
 
     std::string result_;
     trace::BehaviourSubscription listening_;
@@ -76,19 +91,30 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     int gcoinAtStart_ = 0;
     int startMoney_ = 0;
     MenuClick click_;
-    std::vector<size_t> spotOrder_;  // build-spot markers by falling road coverage
-    bool spotsRanked_ = false;
-    bool saving_ = false;  // money is kept for a kind not yet on the field
-    struct Buy {
+    Rebuild rebuild_;
+    bool mapRead_ = false;
+    std::vector<Handle<GameObject>> spots_;  // the build spots, in map order
+    std::vector<RoadView> roads_;            // where each road's enemies can be hit
+    struct LastBuy {
         int kind = 0;
+        size_t spot = 0;
         size_t placedBefore = 0;
     };
-    Buy lastBuy_;                              // the last drag from a buy button
-    std::array<long long, 7> refusedUntil_{};  // by kind: a refused kind is not tried before
-    std::vector<Handle<GameObject>> seen_;     // every firecracker placed so far, sold ones too
-    std::vector<Handle<GameObject>> moded_;    // firecrackers whose target mode was seen to
-    std::array<int, 7> builtByKind_{};         // firecrackers placed, by kind
+    LastBuy lastBuy_;                                         // the last drag from a buy button
+    std::array<long long, kPlanKinds + 1> kindRestsUntil_{};  // by kind: a refused kind is not tried before
+    std::vector<long long> spotRestsUntil_;                   // by spot, likewise
+    std::vector<Handle<GameObject>> seen_;           // every firecracker placed so far, sold ones too
+    std::vector<Handle<GameObject>> moded_;          // firecrackers whose target mode was seen to
+    std::array<int, kPlanKinds + 1> builtByKind_{};  // firecrackers placed, by kind
     int hellfiresFired_ = 0;
+    // By firecracker: until when it rests, and the upgrades asked for since the last one ran.
+    struct Attempts {
+        Handle<GameObject> firecracker;
+        long long restsUntil = 0;
+        int upgradeTries = 0;
+    };
+    std::vector<Attempts> attempts_;
+    Attempts& AttemptsOf(const Handle<GameObject>& firecracker);
     std::vector<Handle<GameObject>> burning_;  // firecrackers seen with their hellfire on
 };
 

@@ -16,6 +16,9 @@ namespace tf {
 
 class SoundManager;
 
+// The laser, burn-fire and lightning beams strike once every this many seconds while they burn.
+inline constexpr float kBeamTickSeconds = 0.05f;
+
 // One of the sound manager's four loop channels, owned by the firecracker that started it last.
 struct BeamLoop {
     void (SoundManager::*play)(const Firecracker::Clip&, int);

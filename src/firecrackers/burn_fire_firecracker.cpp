@@ -3,7 +3,6 @@
 namespace tf {
 namespace {
 constexpr float kFirstTick = 0.5f;
-constexpr float kTick = 0.05f;
 constexpr const char* kRepeat = "FireBurnRepeat";
 }  // namespace
 
@@ -18,7 +17,7 @@ void BurnFireFirecracker::Start() {
 }
 
 void BurnFireFirecracker::Fire() {
-    StartBeam(kRepeat, kFirstTick, kTick);
+    StartBeam(kRepeat, kFirstTick, kBeamTickSeconds);
 }
 
 void BurnFireFirecracker::FireBurnRepeat() {

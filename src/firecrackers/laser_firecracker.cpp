@@ -2,7 +2,6 @@
 
 namespace tf {
 namespace {
-constexpr float kTick = 0.05f;
 constexpr const char* kRepeat = "FireLazeRepeat";
 }  // namespace
 
@@ -17,7 +16,7 @@ void LaserFirecracker::Start() {
 }
 
 void LaserFirecracker::Fire() {
-    StartBeam(kRepeat, kTick, kTick);
+    StartBeam(kRepeat, kBeamTickSeconds, kBeamTickSeconds);
     StretchToTarget();
 }
 

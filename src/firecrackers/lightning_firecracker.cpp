@@ -11,7 +11,6 @@
 namespace tf {
 namespace {
 
-constexpr float kTick = 0.05f;
 constexpr float kAliveHeart = 0.01f;
 constexpr const char* kRepeat = "FireRepeat";
 
@@ -39,7 +38,7 @@ void LightningFirecracker::Fire() {
     nameLayerEnemy = gameObject()->world()->layers().Mask(kEnemyLayerName);
     cartridge = objCartridge;
     TakeBolts();
-    StartBeam(kRepeat, 0, kTick);
+    StartBeam(kRepeat, 0, kBeamTickSeconds);
 }
 
 void LightningFirecracker::TakeBolts() {

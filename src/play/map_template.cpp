@@ -67,7 +67,7 @@ std::vector<Handle<GameObject>> AddBuildSpots(World& world, GameObject& root, co
 void AddSubways(World& world, GameObject& root, const MapData& map) {
     if (map.subways.empty()) return;
     const auto roof = FlatSquare(Color(0.28f, 0.27f, 0.25f), Color(0.45f, 0.43f, 0.4f), 20, 2);
-    GameObject* holder = world.CreateObject("Subways", &root);
+    GameObject* holder = world.CreateObject(kSubwaysName, &root);
     for (const MapSubway& s : map.subways) {
         GameObject* subway = world.CreateObject(kSubwayName, holder);
         subway->SetLocalPosition(Vec3(s.center));

@@ -29,5 +29,6 @@ inline constexpr const char* kBuildSpotLayerName = "LandPutFireCracker";
 inline constexpr const char* kBuildSpotMarkerName = "LandPutFireCracker";
 inline constexpr const char* kSubwayName = "Subway";
 inline constexpr const char* kCameraRectName = "CameraRect";
+inline constexpr const char* kSubwaysName = "Subways";  // the holder of a map's subways
 
 }  // namespace tf

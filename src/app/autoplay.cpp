@@ -7,6 +7,7 @@
 
 #include "app/autoplay_plan.h"
 #include "app/autoplay_screen.h"
+#include "app/autoplay_showcase.h"
 #include "app/autoplay_spending.h"
 #include "app/level_refusal.h"
 #include "camera/zoom_camera.h"
@@ -17,6 +18,7 @@
 #include "firecrackers/firecracker_tables_loader.h"
 #include "firecrackers/level_figures.h"
 #include "firecrackers/menu_button_parameter.h"
+#include "items/item_button.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
@@ -174,7 +176,7 @@ void AutoplayBot::Act() {
         return;
     }
     busyUntil_ = gameObject()->world()->time().frameCount() + kFramesBetweenActions;
-    if (FireHellfire() || SetTargetMode() || Spend()) return;
+    if (CloseItemBar() || FireHellfire() || SetTargetMode() || Spend()) return;
     CallWaveEarly();
 }
 
@@ -272,8 +274,10 @@ bool AutoplayBot::Spend() {
         k.power = PowerOf(data, figures);
     }
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
-    const bool clear = waves && waves->AliveEnemies() == 0;
-    const Decision d = Decide(field, kinds, GameController::instance->GetMoney(), clear);
+    const bool clear = waves && waves->AliveEnemies() == 0;  // a sale waits for a clear field
+    const int money = GameController::instance->GetMoney();
+    const Decision d =
+        showEveryKind ? ShowcaseDecide(field, kinds, money) : Decide(field, kinds, money, clear);
     switch (d.move) {
         case Move::Buy:
             Buy(d.kind, *spots_[d.spot], placed.size());
@@ -354,6 +358,21 @@ bool AutoplayBot::SetTargetMode() {
 }
 
 // Early waves only over a clear field with nothing left to spend on and no upgrade under way.
+// A tap on a spot that held a firecracker just sold meets only empty field, which slides the
+// item bar in. Open, the bar hides the spots beneath it and a tap there reaches an item (or the
+// shop, which pauses the game), so the bot closes it first with a tap on its handle, once it rests.
+bool AutoplayBot::CloseItemBar() {
+    const ItemButton* handle = ItemButton::bar.Get();
+    const GameObject* bar = handle ? handle->obj_ParentItem.Get() : nullptr;
+    const GameObject* open = handle ? handle->tra_PosEnableItem.Get() : nullptr;
+    const GameObject* closed = handle ? handle->tra_PosOffItem.Get() : nullptr;
+    if (!bar || !open || !closed || Distance2D(bar->position(), closed->position()) < ItemButton::kAtPlace)
+        return false;
+    if (Distance2D(bar->position(), open->position()) < ItemButton::kAtPlace)
+        Tap(ScreenOf(*handle->gameObject()), kFramesBetweenActions);
+    return true;
+}
+
 bool AutoplayBot::CallWaveEarly() {
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     const ButtonGame* buttons = ButtonGame::instance.Get();

@@ -33,6 +33,8 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     // At the end: print the outcome line and quit. A scripted session that goes on after the
     // level turns it off and reads result() instead.
     bool reportAndQuit = true;
+    // A showcase of the kinds rather than a strong defence (autoplay_showcase.h).
+    bool showEveryKind = false;
 
     void Awake() override;
     void Update() override;
@@ -65,6 +67,7 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     bool Spend();
     bool RebuildSoldSpot(const std::vector<Handle<GameObject>>& placed);
     void Buy(int kind, const GameObject& spot, size_t placedBefore);
+    bool CloseItemBar();
     bool FireHellfire();
     bool SetTargetMode();
     bool CallWaveEarly();

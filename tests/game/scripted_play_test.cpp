@@ -72,6 +72,7 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     world.DontDestroyOnLoad(botHolder);
     auto* bot = botHolder->AddComponent<app::AutoplayBot>();
     bot->idle = false;
+    bot->showEveryKind = true;
     world.LoadScene(kPlayScene);
     engine.RunFrames(2);
     ASSERT_NE(ButtonGame::instance.Get(), nullptr);

@@ -105,7 +105,8 @@ def road(points, sea=False):
 NEW_KINDS = [[1, 2], [3], [4, 5], [6], [7, 8], [9], [10, 11], [12], [13, 14], [15, 16]]
 
 LAYOUTS = [
-    {"title": "First Road", "theme": "Grass", "roads": [
+    # The first map teaches: a little more money lets a newcomer keep every heart.
+    {"title": "First Road", "theme": "Grass", "extraMoney": 30, "roads": [
         road([(-5.0, 1.32), (-2.6, 1.05), (-0.9, -0.45), (1.3, -0.62), (3.4, 0.36)])]},
     {"title": "Hill Bend", "theme": "Grass", "roads": [
         road([(-2.9, 2.4), (-2.3, 0.4), (0.3, 0.95), (1.1, -1.1), (3.3, -0.7)])]},
@@ -169,7 +170,7 @@ def waves(m):
 
 def map_file(m, layout):
     data = {
-        "title": layout["title"], "setMoney": 180 + 20 * m, "timeNextWave": 8,
+        "title": layout["title"], "setMoney": 180 + 20 * m + layout.get("extraMoney", 0), "timeNextWave": 8,
         "isTurnAutomatic": True, "isMapBonus": False, "epsilon": 0.16,
         "roads": layout["roads"],
         "buildSpots": spots_beside(layout["roads"], 10 + min(m, 4), layout.get("water", ())),

@@ -163,9 +163,22 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
     EXPECT_EQ(line.find("\"firecrackersPlaced\":0"), std::string::npos) << line;
     EXPECT_NE(line.find("\"mapMax\":2"), std::string::npos) << line;
-    Outcome next = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir());
+    Outcome next = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir() + " --trace " +
+                              Dir() + "/t.jsonl");
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_NE(next.output.find("\"map\":2"), std::string::npos) << next.output;
+    // The 400 Gcoin of map 1 go to the shop before map 2: the line counts what the purchases cost.
+    const nlohmann::json second =
+        nlohmann::json::parse(next.output.substr(next.output.rfind("{\"difficulty\"")));
+    int paid = 0;
+    std::ifstream trace(dir / "t.jsonl");
+    for (std::string event; std::getline(trace, event);) {
+        const nlohmann::json e = nlohmann::json::parse(event);
+        if (e["event"] == "itemBought" || e["event"] == "permanentUpgrade") paid += e["price"].get<int>();
+    }
+    EXPECT_GT(paid, 0) << "400 Gcoin buy at least a mine";
+    EXPECT_EQ(second["gcoinSpent"].get<int>(), paid) << next.output;
+    EXPECT_TRUE(second["permanentUpgrades"].is_object()) << next.output;
 }
 
 // The bot's trace tells the same story as its result line: every kill is an event, and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -38,6 +39,7 @@ std::string ActionOf(const json& step) {
     static const std::map<std::string, std::set<std::string>> kAllowed = {
         {"tap", {"timeout"}},
         {"drag", {"to", "frames", "timeout"}},
+        {"wheel", {"at", "timeout"}},
         {"key", {}},
         {"wait", {}},
         {"waitFor", {"where", "timeout"}},
@@ -54,7 +56,7 @@ std::string ActionOf(const json& step) {
         action = key;
     }
     if (action.empty())
-        throw Malformed{"has no action (tap, drag, key, wait, waitFor, expect, screenshot, list or prepare)"};
+        throw Malformed{"has no action (tap, drag, wheel, key, wait, waitFor, expect, screenshot, list or prepare)"};
     for (const auto& [key, value] : step.items())
         if (key != action && key != "note" && !kAllowed.at(action).count(key))
             throw Malformed{"\"" + key + "\" is not part of a \"" + action + "\" step"};
@@ -190,6 +192,13 @@ ScriptStep ReadStep(const json& step, int number) {
                 throw Malformed{"\"frames\" must be a whole number from 1 to 600, not " + Shown(f)};
             s.dragFrames = f.get<int>();
         }
+    } else if (action == "wheel") {
+        s.kind = ScriptStep::Kind::Wheel;
+        if (!v.is_number() || v.get<double>() == 0 || std::fabs(v.get<double>()) > 100)
+            throw Malformed{"\"wheel\" must be a number of notches from -100 to 100, not 0, not " + Shown(v)};
+        s.wheel = v.get<float>();
+        if (!step.contains("at")) throw Malformed{"a wheel step needs \"at\": an object or [x, y]"};
+        ReadTarget(step["at"], s, "at");
     } else if (action == "key") {
         s.kind = ScriptStep::Kind::Key;
         if (!v.is_string()) throw Malformed{"\"key\" must name a key such as \"space\", not " + Shown(v)};
@@ -241,7 +250,9 @@ ScriptStep ReadStep(const json& step, int number) {
 std::string KeyInputName(const std::string& scriptName) {
     static const std::map<std::string, std::string> kNamed = {
         {"space", "Space"}, {"return", "Return"}, {"enter", "Return"}, {"tab", "Tab"},
-        {"back", "back"},   {"escape", "back"},   {"esc", "back"},
+        {"back", "back"},   {"escape", "back"},   {"esc", "back"},     {"home", "Home"},
+        {"left", "Left"},   {"right", "Right"},   {"up", "Up"},        {"down", "Down"},
+        {"+", "+"},         {"plus", "+"},        {"-", "-"},          {"minus", "-"},
     };
     const std::string k = Lower(scriptName);
     if (auto it = kNamed.find(k); it != kNamed.end()) return it->second;

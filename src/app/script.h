@@ -17,6 +17,7 @@ struct ScriptStep {
     enum class Kind {
         Tap,
         Drag,
+        Wheel,
         Key,
         Wait,
         WaitFor,
@@ -38,6 +39,7 @@ struct ScriptStep {
     std::optional<ObjectPath> toObject;  // drag: onto an object...
     std::optional<Vec2> toFieldPoint;    // ...or onto a world position of the play field
     int dragFrames = 12;
+    float wheel = 0;                // wheel: notches, positive away from the player (zooms in)
     std::string key;                // as the key input names it ("Space", "P"); "back" for the back key
     double seconds = 0;             // wait: game seconds
     std::optional<double> timeout;  // real seconds an acting, waiting or checking step may take

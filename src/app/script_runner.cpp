@@ -142,6 +142,8 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptStep& step) {
             return Tap(step);
         case Kind::Drag:
             return Drag(step);
+        case Kind::Wheel:
+            return Wheel(step);
         case Kind::Key:
             return Key(step);
         case Kind::Wait:
@@ -236,13 +238,23 @@ ScriptRunner::Progress ScriptRunner::Drag(const ScriptStep& step) {
     return Progress::Done;
 }
 
+ScriptRunner::Progress ScriptRunner::Wheel(const ScriptStep& step) {
+    const Aim aim = AimAtTarget(step);
+    const std::string expected = "to turn the wheel over " + TargetText(step);
+    if (!aim.at) return GiveUpAfter(step.timeout.value_or(kDefaultPatience), expected, aim.problem);
+    PlayScript(InputScript().WheelAt(Now() + 1, *aim.at, step.wheel));
+    Played(Now() + 1);
+    return Progress::Done;
+}
+
 ScriptRunner::Progress ScriptRunner::Key(const ScriptStep& step) {
     if (step.key == "back") {
         PlayScript(InputScript().Back(Now() + 1));
         Played(Now() + 2);
     } else {
-        PlayScript(InputScript().Key(Now() + 1, step.key));
-        Played(Now() + 1);
+        // Pressed and let go, as a finger on a key does: a held arrow would pan on for ever.
+        PlayScript(InputScript().KeyHold(Now() + 1, step.key, 1));
+        Played(Now() + 2);
     }
     return Progress::Done;
 }

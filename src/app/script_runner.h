@@ -43,6 +43,7 @@ class ScriptRunner : public ComponentT<ScriptRunner, Behaviour> {
     Progress Run(const ScriptStep& step);
     Progress Tap(const ScriptStep& step);
     Progress Drag(const ScriptStep& step);
+    Progress Wheel(const ScriptStep& step);
     Progress Key(const ScriptStep& step);
     Progress Wait(const ScriptStep& step);
     Progress WaitFor(const ScriptStep& step);

@@ -1,7 +1,7 @@
 // The Play scene's camera rig: "CameraRig", which only the shake moves, holding "Main Camera"
 // (tagged "MainCamera"), the play-field camera that zooms and pans, with the shake on it. Once
 // the level's map is placed, the zoom, the pan, the controller and (until a frame time is
-// stored) the frame-time probe join it.
+// stored) the frame-time probe join it, with the entry indicators the wave controller feeds.
 #pragma once
 
 #include "camera/camera_controller.h"

@@ -27,7 +27,7 @@ void MoveCamera::FollowGrab(Vec3 grabbed, Vec2 screen) {
         const Vec3 under = WorldAt(screen);
         SetCentre(Centre() - (under.xy() - grabbed.xy()));
     }
-    PosCameraCanUse1();
+    ClampCamera();
 }
 
 void MoveCamera::MoveCam(const Input& input) {
@@ -55,7 +55,7 @@ void MoveCamera::MoveCam(const Input& input) {
         isMoveCamera = false;
         armed_ = false;
     }
-    PosCameraCanUse1();
+    ClampCamera();
 }
 
 void MoveCamera::DragWithSecondButton(const Input& input) {

@@ -1,6 +1,7 @@
 #include "camera/vibrate_camera.h"
 
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 
 namespace tf {
@@ -30,6 +31,7 @@ void VibrateCamera::SetOffVibrate() {
 }
 
 Task VibrateCamera::Vibrate(int jolts) {
+    TF_TRACE("cameraShake", {"jolts", jolts});
     isVibrate = true;
     shaking_ = true;
     rest_ = transCameraVibrate->localPosition();

@@ -6,6 +6,7 @@
 #include "camera/camera_limits.h"
 #include "level/game_controller.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 
 namespace tf {
 
@@ -44,12 +45,13 @@ Task ZoomCamera::ZoomCameraWhenStart() {
     const bool widening = cam->orthographicSize < goal;
     while (std::fabs(cam->orthographicSize - goal) > epsilon && (cam->orthographicSize < goal) == widening) {
         cam->orthographicSize = Lerp(cam->orthographicSize, maxZoomSize, speedZoomSmooth / 10);
-        PosCameraCanUse1();
+        ClampCamera();
         co_await WaitSeconds(kStartStepSeconds);
         if (!(cam = FieldCamera())) co_return;
     }
     ClampCamera();
     startZoomEnded = true;
+    TF_TRACE("zoomStartEnd", {"size", cam->orthographicSize});
 }
 
 void ZoomCamera::Zoom(const Input& input) {
@@ -63,18 +65,37 @@ void ZoomCamera::Zoom(const Input& input) {
         const bool secondLifting = b.phase == TouchPhase::Ended || b.phase == TouchPhase::Canceled;
         if (delta != 0 && !secondLifting) ZoomAbout(anchor, screen, delta);
     }
-    PosCameraCanUse1();
+    ClampCamera();
 }
 
 void ZoomCamera::WheelZoom(float wheel, Vec2 screen) {
     if (wheel == 0 || !std::isfinite(wheel)) return;
-    ZoomAbout(WorldAt(screen), screen, -wheel * kWheelStep);
+    const Camera* cam = FieldCamera();
+    if (!cam) return;
+    // Notches in quick succession add up: each one moves the goal on, where a pinch frame
+    // starts again from the size reached.
+    const bool widen = wheel < 0;
+    const bool goingOn = zoomSmooth_.running() && smoothWiden_ == widen;
+    StartSmoothZoom(widen, WorldAt(screen), screen,
+                    GoalFrom(goingOn ? smoothGoal_ : cam->orthographicSize, widen, wheel * kWheelStep));
+}
+
+float ZoomCamera::GoalFrom(float size, bool widen, float delta) const {
+    const float step = std::fabs(delta) * 3;
+    return widen ? std::min(size + step, maxZoomSize) : std::max(size - step, minZoomSize);
 }
 
 void ZoomCamera::ZoomAbout(Vec3 anchor, Vec2 screen, float delta) {
-    if (delta == 0 || !std::isfinite(delta)) return;
+    const Camera* cam = FieldCamera();
+    if (delta == 0 || !std::isfinite(delta) || !cam) return;
+    StartSmoothZoom(delta > 0, anchor, screen, GoalFrom(cam->orthographicSize, delta > 0, delta));
+}
+
+void ZoomCamera::StartSmoothZoom(bool widen, Vec3 anchor, Vec2 screen, float goal) {
     StopIEZoom();
-    zoomSmooth_ = StartCoroutine(ZoomCameraTypeSmooth(delta > 0, anchor, screen, delta));
+    smoothWiden_ = widen;
+    smoothGoal_ = goal;
+    zoomSmooth_ = StartCoroutine(ZoomCameraTypeSmooth(widen, anchor, screen, goal));
 }
 
 void ZoomCamera::StopIEZoom() {
@@ -82,13 +103,10 @@ void ZoomCamera::StopIEZoom() {
     zoomSmooth_.Stop();
 }
 
-Task ZoomCamera::ZoomCameraTypeSmooth(bool widen, Vec3 anchor, Vec2 screen, float delta) {
+Task ZoomCamera::ZoomCameraTypeSmooth(bool widen, Vec3 anchor, Vec2 screen, float goal) {
     zoomStart_.Stop();
     Camera* cam = FieldCamera();
     if (!cam) co_return;
-    const float step = std::fabs(delta) * 3;
-    const float goal = widen ? std::min(cam->orthographicSize + step, maxZoomSize)
-                             : std::max(cam->orthographicSize - step, minZoomSize);
     while (std::fabs(cam->orthographicSize - goal) > epsilon) {
         zoomStart_.Stop();
         cam->orthographicSize = Lerp(cam->orthographicSize, goal, speedZoomSmooth);
@@ -106,7 +124,7 @@ Task ZoomCamera::ZoomCameraTypeSmooth(bool widen, Vec3 anchor, Vec2 screen, floa
                                      : MoveTowards(Vec3(world), Vec3(anchor.xy()), drift).xy();
             SetCentre(moved + offset);
         }
-        PosCameraCanUse1();
+        ClampCamera();
         co_await NextFrame();
         if (!(cam = FieldCamera())) co_return;
     }

@@ -34,7 +34,8 @@ class ZoomCamera : public ComponentT<ZoomCamera, ZoomPanBase> {
     // A smooth zoom step about the world point `anchor`, seen at screen point `screen`: widening
     // (a larger size) for `delta` > 0, narrowing for `delta` < 0, by 3 |delta| at most.
     void ZoomAbout(Vec3 anchor, Vec2 screen, float delta);
-    // The wheel (positive: away from the player, which narrows) about the screen point.
+    // The wheel (positive: away from the player, which narrows) about the screen point; notches
+    // in quick succession add up.
     void WheelZoom(float wheel, Vec2 screen);
     // Stops the pinch zoom and the start zoom.
     void StopIEZoom();
@@ -44,11 +45,16 @@ class ZoomCamera : public ComponentT<ZoomCamera, ZoomPanBase> {
 
   private:
     Task ZoomCameraWhenStart();
-    Task ZoomCameraTypeSmooth(bool widen, Vec3 anchor, Vec2 screen, float delta);
+    Task ZoomCameraTypeSmooth(bool widen, Vec3 anchor, Vec2 screen, float goal);
+    // The size a zoom step of `delta` goes to from `size`, within the limits.
+    float GoalFrom(float size, bool widen, float delta) const;
+    void StartSmoothZoom(bool widen, Vec3 anchor, Vec2 screen, float goal);
     int Map() const;
 
     Coroutine zoomStart_;
     Coroutine zoomSmooth_;
+    bool smoothWiden_ = false;  // the running smooth zoom's direction and goal
+    float smoothGoal_ = 0;
 };
 
 }  // namespace tf

@@ -38,7 +38,8 @@ class ZoomPanBase : public Behaviour {
     float GetOrthographicSizeMax() const;
     // One clamping step of the camera's position (x first, y in a later call if x was fine).
     void PosCameraCanUse1();
-    // Clamps fully (both axes).
+    // Both steps at once. A view out of bounds on both axes would otherwise show past the map's
+    // edge for a frame (or for good, when nothing moves the camera afterwards).
     void ClampCamera();
     // The position the clamp would give, or nothing when the camera is within bounds.
     std::optional<Vec3> GetPosCameraCanUse() const;

@@ -1,5 +1,6 @@
 #include "play/map_template.h"
 
+#include "content/art/follower_art.h"
 #include "content/art/map_background.h"
 #include "content/maps/map_field.h"
 #include "content/maps/map_scenery.h"
@@ -7,6 +8,7 @@
 #include "enemies/wave_setup.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "roads/road_arrows.h"
 #include "roads/road_set_builder.h"
 
 namespace tf {
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kBackgroundOrder = -100;
 constexpr int kMarkerOrder = -50;
+constexpr int kArrowOrder = -40;  // on the road, under everything that moves on it
 constexpr int kSubwayOrder = 20;  // over the enemies, which pass beneath
 constexpr int kNightOrder = 40;
 
@@ -77,6 +80,16 @@ void AddSubways(World& world, GameObject& root, const MapData& map) {
     }
 }
 
+// The arrows that run along every road at the level's start: the spawner, and the picture each
+// arrow copies (kept inactive under it).
+void AddRoadArrows(World& world, GameObject& root) {
+    GameObject* spawner = world.CreateObject("RoadDirection", &root);
+    GameObject* picture = world.CreateObject("ArrowPicture", spawner);
+    AddSprite(*picture, std::make_shared<const Picture>(art::RoadArrowPicture()), kArrowOrder);
+    picture->SetActive(false);
+    spawner->AddComponent<RoadArrows>()->obj_RoadDirection = picture;
+}
+
 void AddNight(World& world, GameObject& root, const MapNight& night, Vec2 cameraRect) {
     GameObject* overlay = world.CreateObject("DarkNight", &root);
     // Night falls on everything the camera can show, the shake's jolts included.
@@ -96,6 +109,7 @@ void Build(World& world, GameObject& root, const MapData& map, const MapEnemyTem
     BuildRoadSet(world, &root, RoadsOf(map), false);
     std::vector<Handle<GameObject>> markers = AddBuildSpots(world, root, map);
     AddSubways(world, root, map);
+    AddRoadArrows(world, root);
     if (map.night) AddNight(world, root, *map.night, map.cameraRect);
     world.CreateObject(kCameraRectName, &root)
         ->SetLocalPosition(Vec3(-map.cameraRect.x, -map.cameraRect.y, 0));

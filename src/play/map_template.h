@@ -7,6 +7,7 @@
 //   "BuildSpots"            the spots "LandPut0", "LandPut1", ..., each with the marker
 //                           "LandPutFireCracker": a 2D box collider on the build-spot layer,
 //                           hidden except while something is being placed
+//   "RoadDirection"         the arrows that run along every road at the level's start
 //   "Subways"               objects named "Subway" with a trigger box: enemies inside are underground
 //   "DarkNight"             the night overlay (only on a night map)
 //   "CameraRect"            marks the bottom-left corner of the rectangle (centred on the

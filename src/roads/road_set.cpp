@@ -32,6 +32,7 @@ void RoadSet::BuildRoads(const RoadSetRules& rules, std::vector<Handle<DrawPath>
     roadSeaIndexMin = roadSeaIndexMax = kNoSeaIndex;
     curves.clear();
     BuildCurves(curves);
+    roadsBuilt = true;
     gameObject()->SetActive(false);
 }
 

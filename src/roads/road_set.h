@@ -43,6 +43,8 @@ class RoadSet : public Behaviour {
     // Flat index of the first sea curve, and of the last one after it; kNoSeaIndex if none.
     int roadSeaIndexMin = kNoSeaIndex;
     int roadSeaIndexMax = kNoSeaIndex;
+    // Every curve is built: followers may read the lists.
+    bool roadsBuilt = false;
 
   protected:
     // The level start: copies the roads, builds every curve into `curves` (cleared first) and
@@ -73,6 +75,9 @@ class RoadSetT : public ComponentT<Self, RoadSet> {
     static RoadPoints GetPointOnRoad(int i) { return CurvePoints(drawPathScript_Lis, i); }
     static RoadAngles GetRotateZ(int i) { return CurveAngles(drawPathScript_Lis, i); }
     static int GetAlarmIndex(int i) { return CurveAlarmIndex(drawPathScript_Lis, i); }
+    // The current map's road set has built its curves. Until then the flat list is empty, or still
+    // that of the level before: a follower waits rather than read it.
+    static bool Ready() { return instance && instance->roadsBuilt; }
 
     void Awake() override {
         if (Self::kRules.registerAtCreation) ClaimInstance(instance, static_cast<Self*>(this));

@@ -50,7 +50,8 @@ TEST(ScriptKeys, NamesAsAScriptWritesThemBecomeWhatTheKeyInputReports) {
         {"space", "Space"}, {"Space", "Space"}, {"RETURN", "Return"}, {"enter", "Return"},
         {"tab", "Tab"},     {"p", "P"},         {"7", "7"},           {"f11", "F11"},
         {"escape", "back"}, {"back", "back"},   {"f13", ""},          {"spacebar", ""},
-        {"", ""},           {"ctrl", ""},
+        {"", ""},           {"ctrl", ""},       {"home", "Home"},     {"Left", "Left"},
+        {"+", "+"},         {"minus", "-"},
     };
     for (const auto& [written, reported] : cases) EXPECT_EQ(KeyInputName(written), reported) << written;
 }

@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"PrepareNothing", R"([{"prepare": {}}])", {"step 1", R"("prepare" must be an object)"}},
         Malformed{"PrepareAList",
                   R"([{"prepare": {"item1": [1]}}])",
-                  {"step 1", R"("prepare" value of "item1" must be a number or a text)"}}),
+                  {"step 1", R"("prepare" value of "item1" must be a number or a text)"}},
+        Malformed{"WheelNowhere", R"([{"wheel": 2}])", {"step 1", R"(needs "at")"}},
+        Malformed{"WheelOfNothing", R"([{"wheel": 0, "at": [0, 0]}])", {"step 1", "notches"}}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
 }  // namespace

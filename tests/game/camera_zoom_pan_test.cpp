@@ -48,6 +48,9 @@ TEST_F(CameraZoomPanTest, ADragOnOpenGroundPansTheMapUnderTheFingerAndATapDoesNo
 
     Play(InputScript().Drag(NextFrame(), {100, 240}, {840, 240}, 10), 14);
     ExpectViewInsideRect("after a pan far past the edge");
+    // Past a corner, out on both axes at once: inside again in the same frame, not one axis later.
+    Play(InputScript().SecondDrag(NextFrame(), {800, 450}, {60, 30}, 3), 5);
+    ExpectViewInsideRect("after a pan far past a corner");
 }
 
 TEST_F(CameraZoomPanTest, TheWheelZoomsAboutTheCursorWithinTheLimits) {

@@ -8,6 +8,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/world.h"
 #include "roads/entry_indicators.h"
+#include "roads/moving_land.h"
 #include "roads/road_arrows.h"
 #include "roads/road_set_builder.h"
 #include "roads/round_controller.h"
@@ -69,7 +70,8 @@ void BM_CameraFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CameraFrame)->Unit(benchmark::kMicrosecond);
 
-// Forty arrows running along the three roads of a map.
+// Forty followers on a map's three roads: 28 arrows, 8 lands travelling the moving-ground roads
+// and 4 turning in place.
 void BM_FortyFollowers(benchmark::State& state) {
     tf::Engine engine(bench::Quiet());
     tf::World& w = engine.world();
@@ -80,8 +82,20 @@ void BM_FortyFollowers(benchmark::State& state) {
         {{{0, 3.2f}, {0.5f, 1.5f}, {-0.5f, 0}, {0.8f, -1.5f}, {0.2f, -3.2f}}},
     };
     tf::BuildRoadSet(w, nullptr, layout, false);
+    tf::BuildRoadSet(w, nullptr, layout, true);
     bench::GameFrame(w);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 12; ++i) {
+        tf::GameObject* ground = w.CreateObject("Land");
+        ground->SetActive(false);
+        auto* land = ground->AddComponent<tf::MovingLand>();
+        land->isMove = i < 8;
+        land->roadIndex = i % 3;
+        land->speedMove = 3;
+        land->rotateLand.angleMax = i % 2 ? 60 : 0;  // swinging and spinning
+        land->rotateLand.angleMin = 10;
+        ground->SetActive(true);
+    }
+    for (int i = 0; i < 28; ++i) {
         tf::GameObject* arrow = w.CreateObject("RoadDirection");
         w.CreateObject("ArrowPicture", arrow);
         auto* mover = arrow->AddComponent<tf::RoadArrows>();

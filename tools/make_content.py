@@ -199,6 +199,58 @@ def add_camera_fields(data, m):
     return data
 
 
+# --- What follows the roads besides the enemies (kept apart from the layouts above): moving and
+# turning ground, and scenery that crosses once along an enemy road.
+
+LANDS = {
+    # A flatcar shuttling over the dry ground left of the fork; what is built on it rides along.
+    3: {"landRoads": [[(-4.4, 0.6), (-3.5, 1.3), (-2.7, 0.8)]],
+        "lands": [{"position": [-4.4, 0.6], "size": [0.7, 0.5], "isMove": True, "roadIndex": 0,
+                   "speedMove": 0.5, "speedRotate": 2, "buildSpots": [[0, 0]]}]},
+    # A turntable that spins one way, its speed swelling and ebbing through a standstill.
+    7: {"lands": [{"position": [-4.2, -1.6], "size": [0.8, 0.8], "speedRotate": 0.6, "directRotateDefault": 1,
+                   "turn": {"rotateVelocityMin": -1.2, "rotateVelocityMax": 1.2, "timeWaitVelocity0": 1.5,
+                            "timeWaitVelocityMax": 5}}]},
+    # A swing bridge beside the road that swings open and shut.
+    9: {"lands": [{"position": [-3.9, 1.45], "size": [1.0, 0.34],
+                   "turn": {"speedRotate": 0.25, "angleMin": 10, "angleMax": 80, "timeWaitVelocity0": 2}}]},
+}
+
+PASSERS = {1: "Cart", 3: "Cart", 4: "Birds", 6: "Birds", 8: "Birds", 10: "Birds"}
+PASSER_SPEED = {"Cart": (1, 4), "Birds": (3, 6)}  # road points a frame, heading easing
+
+
+def add_follower_fields(data, m):
+    """Map m's moving ground and passing scenery. Build spots the generator laid where a still land
+    stands, or on a moving land's way, give way to the land's own."""
+    lands = LANDS.get(m, {})
+    if "landRoads" in lands:
+        data["landRoads"] = [[list(p) for p in r] for r in lands["landRoads"]]
+    if "lands" in lands:
+        data["lands"] = lands["lands"]
+        ways = [lands["landRoads"][land["roadIndex"]] if land.get("isMove") else [tuple(land["position"])]
+                for land in lands["lands"]]
+        clear = 0.85  # a land's half diagonal and a spot's
+        data["buildSpots"] = [s for s in data["buildSpots"]
+                              if all(math.dist(s, p) > clear for way in ways for p in way_points(way))]
+    if m in PASSERS:
+        kind = PASSERS[m]
+        speed, turn = PASSER_SPEED[kind]
+        data["passingScenery"] = [{"kind": kind, "speedMove": speed, "speedRotate": turn}]
+    return data
+
+
+def way_points(way, step=0.2):
+    """Points along a polyline, `step` apart, for the distance test above."""
+    if len(way) == 1:
+        return way
+    out = []
+    for a, b in zip(way, way[1:]):
+        n = max(1, math.ceil(math.dist(a, b) / step))
+        out += [(a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(n + 1)]
+    return out
+
+
 def write(path, value):
     with open(path, "w") as out:
         json.dump(value, out, indent=1)
@@ -209,7 +261,7 @@ def main():
     os.makedirs("data/maps", exist_ok=True)
     write("data/enemies.json", enemies())
     for m, layout in enumerate(LAYOUTS, start=1):
-        data = add_camera_fields(map_file(m, layout), m)
+        data = add_follower_fields(add_camera_fields(map_file(m, layout), m), m)
         write(f"data/maps/map{m:02d}.json", data)
         print(f"map{m:02d}: {len(data['roads'])} roads, {len(data['buildSpots'])} spots, "
               f"{len(data['parameterMap'])} waves")

@@ -6,6 +6,7 @@
 #include "firecrackers/firecracker_carrier.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
+#include "level/tutorial_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
@@ -96,7 +97,6 @@ bool CameraController::Held() const {
     const ButtonGame* buttons = ButtonGame::instance.Get();
     const GameController* level = GameController::instance.Get();
     if ((buttons && buttons->isSetting) || !isMoveCamera || (level && !level->isOffHand)) return true;
-    if (Ask(seams.isDragging)) return true;
     const World* world = gameObject()->world();
     return world && world->FindWithTag(kToBuyTag);
 }
@@ -104,7 +104,7 @@ bool CameraController::Held() const {
 void CameraController::Update() {
     if (Ask(seams.isInformationBoardShown)) return;
     const GameController* level = GameController::instance.Get();
-    if (level && level->mapIndex == 1 && Ask(seams.isTutorialHoldingView)) {
+    if (level && level->mapIndex == 1 && TutorialState::isRunning && TutorialState::choseItemIndex != 0) {
         if (Camera* cam = cameraZoom.Get()) cam->gameObject()->SetLocalPosition(kDefaultPosition);
         return;
     }

@@ -5,12 +5,12 @@
 // minigun's buy button half a second in) or off (every other map).
 //
 // Every frame it decides whether the player may move the camera, and hands the input to the zoom
-// and the pan: nothing while the information board is shown, the settings panel is open, the
-// hand hint is on, or something is being dragged onto the field (an object tagged "ToBuy");
-// during map 1's tutorial with an item chosen the view is held at its default place. The pan also
-// waits while the camera shakes. Desktop players get the mouse wheel (zoom about the cursor), the
-// right or middle button (pan from anywhere), "+"/"-" (zoom), the arrow keys (pan) and Home (the
-// default view) on top of the finger's gestures.
+// and the pan: nothing while the information board is shown, the settings panel is open, the hand hint is on,
+// or something is being dragged onto the field (a firecracker or item carrier, tagged "ToBuy"); during map
+// 1's tutorial with an item chosen the view is held at its default place. The pan also waits while the camera
+// shakes. Desktop players get the mouse wheel (zoom about the cursor), the right or middle button (pan from
+// anywhere), "+"/"-" (zoom), the arrow keys (pan) and Home (the default view) on top of the finger's
+// gestures.
 #pragma once
 
 #include "camera/camera_seams.h"
@@ -60,9 +60,9 @@ class CameraController : public ComponentT<CameraController, Behaviour> {
     void SetPositionHand();
 
   private:
+    static bool Ask(const std::function<bool()>& seam) { return seam && seam(); }
     // Why the player may not move the camera this frame, if anything holds it.
     bool Held() const;
-    static bool Ask(const std::function<bool()>& seam) { return seam && seam(); }
     void Dispatch(const Input& input, ZoomCamera& zoom, MoveCamera& move);
     void DesktopZoom(const Input& input, ZoomCamera& zoom);
     void KeyPan(const Input& input, MoveCamera& move);

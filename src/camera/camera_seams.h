@@ -10,10 +10,6 @@ namespace tf {
 struct CameraSeams {
     // The information board is shown: the camera is frozen.
     std::function<bool()> isInformationBoardShown;
-    // Map 1's tutorial runs with an item chosen: the view is held at its default place.
-    std::function<bool()> isTutorialHoldingView;
-    // Something is being dragged onto the field that does not carry the "ToBuy" tag.
-    std::function<bool()> isDragging;
 };
 
 }  // namespace tf

@@ -68,6 +68,14 @@ Vec2 PointAt(const nlohmann::json& value, const std::string& path, float limit) 
             static_cast<float>(NumberAt(value[1], IndexPath(path, 1), -limit, limit))};
 }
 
+Vec2 SizeField(FieldReader& fields, const char* key, Vec2 fallback, float limit) {
+    const nlohmann::json* value = fields.Find(key);
+    if (!value) return fallback;
+    const Vec2 size = PointAt(*value, fields.PathOf(key), limit);
+    if (!(size.x > 0 && size.y > 0)) FailAt(fields.PathOf(key), "must be a positive width and height");
+    return size;
+}
+
 std::vector<Vec2> PointsAt(const nlohmann::json& value, const std::string& path, float limit) {
     std::vector<Vec2> points;
     const nlohmann::json& list = ListAt(value, path);

@@ -62,6 +62,8 @@ std::string StringField(FieldReader& fields, const char* key, const std::string&
 // [x, y], each in [-limit, limit].
 Vec2 PointAt(const nlohmann::json& value, const std::string& path, float limit);
 std::vector<Vec2> PointsAt(const nlohmann::json& value, const std::string& path, float limit);
+// The optional width and height at `key`, both above 0 and at most `limit`; `fallback` when absent.
+Vec2 SizeField(FieldReader& fields, const char* key, Vec2 fallback, float limit);
 // The value must be a list; returns it.
 const nlohmann::json& ListAt(const nlohmann::json& value, const std::string& path);
 std::string IndexPath(const std::string& path, size_t i);
@@ -74,6 +76,20 @@ void Collect(std::vector<std::string>& problems, Read&& read) {
     } catch (const FieldError& e) {
         problems.emplace_back(e.what());
     }
+}
+
+// Reads each element of the list at `key` with `read`, one problem per bad element.
+template <class T, class Read>
+void ReadList(FieldReader& fields, const char* key, bool required, std::vector<T>& out,
+              std::vector<std::string>& problems, Read read) {
+    Collect(problems, [&] {
+        const nlohmann::json* value = required ? &fields.Require(key) : fields.Find(key);
+        if (!value) return;
+        const std::string path = fields.PathOf(key);
+        const nlohmann::json& list = ListAt(*value, path);
+        for (size_t i = 0; i < list.size(); ++i)
+            Collect(problems, [&] { out.push_back(read(list[i], IndexPath(path, i))); });
+    });
 }
 
 }  // namespace tf

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
+#include "roads/moving_land.h"
 #include "sound/sound_manager.h"
 
 namespace tf {
@@ -111,6 +112,8 @@ void PlacementCarrier::Drop(GameObject& spot) {
     ++numberFirecracker;
     body->SetName(kFirecrackerName + std::to_string(numberFirecracker));
     body->SetParent(gameObject()->parent());
+    // A spot on moving ground carries what is built there.
+    if (MovingLand* land = spot.GetComponentInParent<MovingLand>()) land->Carry(*body);
     body->SetActive(true);
     if (const Firecracker* fc = body->GetComponent<Firecracker>())
         TF_TRACE("built", {"kind", fc->indexFC},

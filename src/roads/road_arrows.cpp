@@ -2,14 +2,10 @@
 
 #include "platform/core/trace.h"
 #include "platform/core/world.h"
+#include "roads/road_walk.h"
 #include "roads/round_controller.h"
 
 namespace tf {
-
-namespace {
-// Game seconds of one step: a frame, frozen while paused.
-constexpr float kStepSeconds = 0.001f;
-}  // namespace
 
 void RoadArrows::Start() {
     if (!isCreatNewed) StartCoroutine(CreateArrows());
@@ -49,15 +45,13 @@ Task RoadArrows::MoveByList(RoadPoints points, RoadAngles angles) {
     const int step = std::max(1, speedMove);
     int i = 0;
     for (;;) {
-        co_await WaitSeconds(kStepSeconds);
+        co_await WaitSeconds(kFrameTickSeconds);
         const World& world = *gameObject()->world();
         if (world.time().timeScale() < 1) continue;
         if (i >= count) co_return;
         GameObject& self = *gameObject();
         self.SetPosition((*points)[static_cast<size_t>(i)]);
-        const float goal = (*angles)[static_cast<size_t>(i)] - 90;
-        const float t = Clamp01(world.time().deltaTime() * speedRotation);
-        self.SetRotation(self.rotation() + DeltaAngle(self.rotation(), goal) * t);
+        TurnTowards(self, (*angles)[static_cast<size_t>(i)] - 90, speedRotation, world.time().deltaTime());
         GameObject* picture = self.GetChild(0);
         if (i >= count - 2 * step) {
             if (picture) picture->SetActive(false);

@@ -4,6 +4,8 @@
 
 #include "camera_scene_fixture.h"
 #include "firecrackers/firecracker_carrier.h"
+#include "level/game_controller.h"
+#include "level/tutorial_state.h"
 
 namespace tf::camera_testing {
 namespace {
@@ -143,6 +145,32 @@ TEST_F(CameraZoomPanTest, NothingMovesTheCameraWhileABuyButtonIsDraggedOrTheSett
     ASSERT_TRUE(ButtonGame::instance->isSetting);
     Play(InputScript().Drag(NextFrame(), kOpenGround, kOpenGround + Vec2{-200, 0}, 10), 14);
     EXPECT_EQ(Centre(), (Vec2{0, 0})) << "the settings panel holds the camera";
+}
+
+TEST_F(CameraZoomPanTest, TheHandHintTheInformationBoardAndTheTutorialHoldTheCamera) {
+    LoadMap(1);
+    engine.RunFrames(10);
+    GameController::instance->isOffHand = false;  // the hand hint is up
+    Play(InputScript().Key(NextFrame(), "Home"), 2);
+    EXPECT_NE(Size(), CameraController::instance->maxZoomSize) << "the hand hint holds the camera";
+    GameController::instance->isOffHand = true;
+    Play(InputScript().Key(NextFrame(), "Home"), 2);
+    const float opened = Size();
+    ASSERT_EQ(opened, CameraController::instance->maxZoomSize)
+        << "with the hint gone, Home is the default view";
+
+    CameraController::instance->seams.isInformationBoardShown = [] { return true; };
+    Play(InputScript().WheelAt(NextFrame(), kOpenGround, 2), 30);
+    EXPECT_EQ(Size(), opened) << "the information board freezes the camera";
+    CameraController::instance->seams.isInformationBoardShown = nullptr;
+
+    Play(InputScript().Drag(NextFrame(), kOpenGround, kOpenGround + Vec2{-200, 80}, 10), 14);
+    ASSERT_NE(Centre(), (Vec2{0, 0})) << "free again: a drag pans";
+    TutorialState::isRunning = true;
+    TutorialState::choseItemIndex = 1;
+    Play(InputScript().Drag(NextFrame(), kOpenGround, kOpenGround + Vec2{200, -80}, 10), 14);
+    EXPECT_EQ(Centre(), (Vec2{0, 0})) << "the tutorial with an item chosen holds the default view";
+    TutorialState::Reset();
 }
 
 }  // namespace

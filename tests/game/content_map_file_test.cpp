@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"format_speed_color.json", "night.speedColor", "must be a number from 0.001 to 1 (got 0)"},
         BrokenCase{"format_road_no_points.json", "roads[0]", "needs \"points\" or a shared \"holder\""},
         BrokenCase{"format_water_outline.json", "scenery.water[0]", "an outline needs 3 points or more"},
-        BrokenCase{"format_camera_rect.json", "cameraRect.halfHeight", "must be a number from 0.01"}));
+        BrokenCase{"format_camera_rect.json", "cameraRect.halfHeight", "must be a number from 0.01"},
+        BrokenCase{"format_passer_kind.json", "passingScenery[0].kind", "must be \"Cart\" or \"Birds\""},
+        BrokenCase{"format_land_size.json", "lands[0].size", "must be a positive width and height"}));
 
 TEST(ContentMapFormatAll, EveryIndependentFaultOfAFileIsReportedInOnePass) {
     const MapFile map = ReadMapFile(Fixture("format_several.json"));
@@ -106,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"rule_kind_twice.json", "parameterMap[0].lisEnemySortInWave[2].enemySort",
                    "kind 1 is already in this wave (entry 0)"},
         BrokenCase{"rule_pool_limit.json", "parameterMap", "kind 1 is released 600 times"},
-        BrokenCase{"rule_subway_outside.json", "subways[0]", "reaches outside the field"}));
+        BrokenCase{"rule_subway_outside.json", "subways[0]", "reaches outside the field"},
+        BrokenCase{"rule_land_road_missing.json", "lands[0].roadIndex", "1 is not one of the 1 landRoads"},
+        BrokenCase{"rule_land_swing.json", "lands[0].turn.angleMax", "must lie between 4"},
+        BrokenCase{"rule_land_spin.json", "lands[0].turn.rotateVelocityMin",
+                   "must be below rotateVelocityMax"},
+        BrokenCase{"rule_land_spot_off.json", "lands[0].buildSpots[0]", "does not lie wholly on the land"},
+        BrokenCase{"rule_cart_sea.json", "passingScenery[0].kind", "a cart may pick the sea road"}));
 
 TEST(ContentMapRulesBoats, ASeaRoadNeedsTwoBoatKinds) {
     const EnemyData oneBoat = ReadEnemiesFile(Fixture("enemies_one_boat.json"));
@@ -119,10 +127,30 @@ TEST(ContentMapRulesBoats, ASeaRoadNeedsTwoBoatKinds) {
 }
 
 TEST(ContentMapRulesBoats, TheValidFixturesPass) {
-    for (const char* file : {"map_valid.json", "map_valid_sea.json"}) {
+    for (const char* file : {"map_valid.json", "map_valid_sea.json", "map_valid_followers.json"}) {
         const MapFile map = ReadCheckedMap(Fixture(file), SmallEnemies());
         EXPECT_TRUE(map.data.has_value()) << file << testing::PrintToString(map.problems);
     }
+}
+
+TEST(ContentMapFollowers, LandsAndSceneryAreReadWithTheirDefaults) {
+    const MapFile map = ReadCheckedMap(Fixture("map_valid_followers.json"), SmallEnemies());
+    ASSERT_TRUE(map.data.has_value()) << testing::PrintToString(map.problems);
+    const MapData& m = *map.data;
+    ASSERT_EQ(m.landRoads.size(), 1u);
+    EXPECT_EQ(m.landRoads[0].size(), 3u);
+    ASSERT_EQ(m.lands.size(), 3u);
+    EXPECT_TRUE(m.lands[0].isMove);
+    EXPECT_FLOAT_EQ(m.lands[0].speedMove, 0.5f);
+    EXPECT_EQ(m.lands[0].buildSpots.size(), 1u);
+    EXPECT_FALSE(m.lands[1].isMove);
+    EXPECT_FLOAT_EQ(m.lands[1].turn.angleMax, 0) << "no angleMax: it spins";
+    EXPECT_FLOAT_EQ(m.lands[2].turn.angleMax, 80);
+    EXPECT_FLOAT_EQ(m.lands[2].size.x, MapLand{}.size.x);
+    ASSERT_EQ(m.passingScenery.size(), 2u);
+    EXPECT_EQ(m.passingScenery[0].kind, PasserKind::Birds);
+    EXPECT_EQ(m.passingScenery[1].kind, PasserKind::Cart);
+    EXPECT_FLOAT_EQ(m.passingScenery[1].speedMove, MapPasser{}.speedMove);
 }
 
 }  // namespace

@@ -38,6 +38,41 @@ struct MapScenery {
     std::vector<std::vector<Vec2>> water;  // closed outlines
 };
 
+// How a land that stays in place turns: swinging between angleMin and angleMax (degrees, 0..360),
+// or spinning when angleMax is 0 with a speed between the two velocity bounds (degrees a frame).
+struct MapLandTurn {
+    float rotateVelocityMin = -1.5f;
+    float rotateVelocityMax = 1.5f;
+    float timeWaitVelocity0 = 1;    // seconds at a standstill and at each end of a swing
+    float timeWaitVelocityMax = 4;  // shortest time between two reversals of the spin's pull
+    float speedRotate = 0.2f;       // swing step, degrees a frame
+    float angleMax = 0;
+    float angleMin = 0;
+};
+
+// Ground that moves back and forth along a road of `landRoads`, or turns where it stands.
+struct MapLand {
+    Vec2 position;
+    Vec2 size{1.2f, 0.8f};
+    bool isMove = false;
+    int roadIndex = 0;            // which of the map's landRoads it travels
+    float speedMove = 1;          // road points a frame above 1; slower speeds step less often
+    float speedRotate = 2;        // heading easing while travelling; the spin's pull
+    int directRotateDefault = 0;  // spin direction 1 or -1; anything else picks one
+    MapLandTurn turn;
+    std::vector<Vec2> buildSpots;  // on the land, from its centre: what is built there rides along
+};
+
+// A cart keeps to land roads; birds fly over any road.
+enum class PasserKind { Cart, Birds };
+
+// Scenery that crosses once along a random enemy road.
+struct MapPasser {
+    PasserKind kind = PasserKind::Cart;
+    float speedMove = 2;
+    float speedRotate = 4;
+};
+
 struct MapData {
     std::string title;
     // Half the width and height of the rectangle round the origin that the art fills and the
@@ -55,6 +90,9 @@ struct MapData {
     std::optional<MapNight> night;
     std::vector<MapSubway> subways;
     MapScenery scenery;
+    std::vector<std::vector<Vec2>> landRoads;  // the moving-ground road set's roads
+    std::vector<MapLand> lands;
+    std::vector<MapPasser> passingScenery;
 
     // The control points road r actually uses: its holder's when it has one that exists.
     const std::vector<Vec2>& ControlPoints(size_t r) const;

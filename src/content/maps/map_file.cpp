@@ -3,12 +3,12 @@
 #include <array>
 
 #include "content/content_json.h"
+#include "content/maps/map_followers_file.h"
 
 namespace tf {
 namespace {
 
-// Format bounds only; where things may stand on the field is a content rule.
-constexpr float kPointLimit = 100;
+constexpr float kPointLimit = kMapPointLimit;
 
 constexpr std::array<std::pair<const char*, TerrainTheme>, 4> kThemes{{
     {"Grass", TerrainTheme::Grass},
@@ -70,11 +70,7 @@ MapSubway SubwayAt(const nlohmann::json& value, const std::string& path) {
     FieldReader fields(value, path);
     MapSubway subway;
     subway.center = PointAt(fields.Require("center"), fields.PathOf("center"), kPointLimit);
-    if (const nlohmann::json* size = fields.Find("size")) {
-        subway.size = PointAt(*size, fields.PathOf("size"), kPointLimit);
-        if (!(subway.size.x > 0 && subway.size.y > 0))
-            FailAt(fields.PathOf("size"), "must be a positive width and height");
-    }
+    subway.size = SizeField(fields, "size", subway.size, kPointLimit);
     fields.RejectUnknownKeys();
     return subway;
 }
@@ -115,20 +111,6 @@ Vec2 CameraRectAt(const nlohmann::json& value, const std::string& path) {
                     static_cast<float>(fields.RequiredNumber("halfHeight", 0.01, kPointLimit))};
     fields.RejectUnknownKeys();
     return half;
-}
-
-// Reads each element of the list at `key` with `read`, one problem per bad element.
-template <class T, class Read>
-void ReadList(FieldReader& fields, const char* key, bool required, std::vector<T>& out,
-              std::vector<std::string>& problems, Read read) {
-    Collect(problems, [&] {
-        const nlohmann::json* value = required ? &fields.Require(key) : fields.Find(key);
-        if (!value) return;
-        const std::string path = fields.PathOf(key);
-        const nlohmann::json& list = ListAt(*value, path);
-        for (size_t i = 0; i < list.size(); ++i)
-            Collect(problems, [&] { out.push_back(read(list[i], IndexPath(path, i))); });
-    });
 }
 
 }  // namespace
@@ -175,6 +157,7 @@ MapFile ParseMapJson(const nlohmann::json& doc) {
         if (const nlohmann::json* scenery = fields.Find("scenery"))
             data.scenery = SceneryAt(*scenery, "scenery");
     });
+    ReadMapFollowers(fields, data, problems);
     Collect(problems,
             [&] { ReadWaves(fields.Require("parameterMap"), "parameterMap", data.waves, problems); });
     Collect(problems, [&] { fields.RejectUnknownKeys(); });

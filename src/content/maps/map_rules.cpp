@@ -1,5 +1,6 @@
 #include "content/maps/map_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -174,6 +175,60 @@ void CheckSubways(const MapData& map, Problems& out) {
     }
 }
 
+void CheckLandTurn(const MapLand& land, const std::string& path, Problems& out) {
+    const MapLandTurn& t = land.turn;
+    if (t.angleMax == 0) {
+        if (!(t.rotateVelocityMin < t.rotateVelocityMax))
+            out.push_back(path + ".turn.rotateVelocityMin: " + ShownNumber(t.rotateVelocityMin) +
+                          " must be below rotateVelocityMax (" + ShownNumber(t.rotateVelocityMax) + ")");
+        if (!(land.speedRotate > 0))
+            out.push_back(path + ".speedRotate: a spinning land needs a pull above 0, or it never turns");
+        return;
+    }
+    // The swing turns back below max(angleMin, twice its step): the top must lie above that.
+    const float lowest = std::max(t.angleMin, 2 * t.speedRotate);
+    if (!(t.angleMax > lowest) || t.angleMax >= 360)
+        out.push_back(path + ".turn.angleMax: " + ShownNumber(t.angleMax) + " must lie between " +
+                      ShownNumber(lowest) + " (angleMin, or twice the step) and 360");
+    if (!(t.speedRotate > 0)) out.push_back(path + ".turn.speedRotate: a swing needs a step above 0");
+}
+
+void CheckLands(const MapData& map, const std::vector<RoadCurve>& curves, Problems& out) {
+    for (size_t r = 0; r < map.landRoads.size(); ++r)
+        CheckPoints(map.landRoads[r], IndexPath("landRoads", r), out);
+    const float half = kBuildSpotSize / 2;
+    for (size_t i = 0; i < map.lands.size(); ++i) {
+        const MapLand& land = map.lands[i];
+        const std::string path = IndexPath("lands", i);
+        if (land.isMove && static_cast<size_t>(land.roadIndex) >= map.landRoads.size())
+            out.push_back(path + ".roadIndex: " + std::to_string(land.roadIndex) + " is not one of the " +
+                          std::to_string(map.landRoads.size()) + " landRoads; the land would never move");
+        if (!land.isMove) {
+            CheckLandTurn(land, path, out);
+            if (!Within(land.position, kFieldHalfWidth, kFieldHalfHeight))
+                out.push_back(path + ".position: " + Shown(land.position) + " is outside " + FieldText());
+        }
+        for (size_t s = 0; s < land.buildSpots.size(); ++s) {
+            const std::string at = IndexPath(path + ".buildSpots", s);
+            if (!Within(land.buildSpots[s], land.size.x / 2 - half, land.size.y / 2 - half))
+                out.push_back(at + ": the spot " + Shown(land.buildSpots[s]) +
+                              " does not lie wholly on the land");
+            // A still land's spots stay where they are: they keep off the roads as the others do.
+            const Vec2 spot = land.position + land.buildSpots[s];
+            for (size_t r = 0; !land.isMove && r < curves.size(); ++r)
+                if (DistanceToCurve(spot, curves[r]) < kRoadWidth / 2 + half)
+                    out.push_back(at + ": the spot at " + Shown(spot) + " is on roads[" + std::to_string(r) +
+                                  "]");
+        }
+    }
+    const bool sea =
+        std::any_of(map.roads.begin(), map.roads.end(), [](const MapRoad& r) { return r.isSea; });
+    for (size_t i = 0; i < map.passingScenery.size(); ++i)
+        if (sea && map.passingScenery[i].kind == PasserKind::Cart)
+            out.push_back(IndexPath("passingScenery", i) +
+                          ".kind: a cart may pick the sea road; on a map with one, send birds");
+}
+
 // The rectangle must hold the default view at every aspect from 4:3 to 21:9.
 void CheckCameraRect(Vec2 half, Problems& out) {
     if (half.x < kViewHalfWidth)
@@ -202,6 +257,7 @@ std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& k
     CheckBuildSpots(map, curves, out);
     CheckWaves(map.waves, kinds, out);
     CheckSubways(map, out);
+    CheckLands(map, curves, out);
     CheckCameraRect(map.cameraRect, out);
     return out;
 }

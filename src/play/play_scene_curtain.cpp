@@ -1,10 +1,12 @@
 #include "play/play_scene_curtain.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/play_scene_ui.h"
+#include "sound/welcome_sounds.h"
 
 namespace tf {
 
@@ -31,10 +33,15 @@ GameObject* Doors(World& w, const char* name, GameObject* parent) {
     return root;
 }
 
-void Animate(GameObject& doors, std::span<const Key> keys, bool hideAtEnd) {
+// The doors sound as they start to move: `sound` is the animation event that plays it, bound
+// by the welcome sounds on the doors.
+void Animate(GameObject& doors, std::span<const Key> keys, bool hideAtEnd, const char* sound) {
     AnimationClip clip;
     clip.name = doors.name();
     clip.loop = false;
+    const auto still =
+        std::find_if(keys.begin() + 1, keys.end(), [&](const Key& k) { return k.open != keys.front().open; });
+    clip.Event(still == keys.end() ? 0 : (still - 1)->time, sound);
     for (const Key& k : keys) {
         const float x = kClosedX + (kOpenX - kClosedX) * k.open;
         clip.Key("DoorLeft", AnimProperty::PositionX, k.time, -x)
@@ -54,9 +61,12 @@ void Animate(GameObject& doors, std::span<const Key> keys, bool hideAtEnd) {
 void BuildCurtain(World& w, ButtonGame& game) {
     UiCamera(w, "cameraCurtain", kCurtainCameraPosition, kCurtainCameraDepth);
     GameObject* root = UiObject(w, "Curtain", nullptr, kCurtainCameraPosition + Vec3{0, 0, 10});
-    Animate(*Doors(w, "wellcomOpen", root), kOpening, true);
+    GameObject* opening = Doors(w, "wellcomOpen", root);
+    AddPlayWelcomeSounds(*opening);
+    Animate(*opening, kOpening, true, "SoundOpenWellCome");
     GameObject* closing = Doors(w, "wellcomClose", root);
-    Animate(*closing, kClosing, false);
+    AddPlayWelcomeSounds(*closing);
+    Animate(*closing, kClosing, false, "SoundCloseWellCome");
     closing->SetActive(false);
     game.welcomeClose = closing;
 }

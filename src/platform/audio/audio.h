@@ -17,7 +17,7 @@ class AudioBackend;
 
 class Audio {
   public:
-    // `mute`: the silent backend from the start. Otherwise SDL_mixer, falling back to silence
+    // `mute`: the silent backend from the start. Otherwise SDL audio, falling back to silence
     // (with one warning) when there is no audio device. Either way sources behave the same.
     explicit Audio(bool mute);
     ~Audio();

@@ -31,7 +31,7 @@ class SilentBackend final : public AudioBackend {
     void Stop(int) override {}
 };
 
-// SDL_mixer on the default device, or nullptr (after one warning) when there is none.
+// The master bus on SDL's default audio device, or nullptr (after one warning) when there is none.
 std::unique_ptr<AudioBackend> OpenMixerBackend();
 
 }  // namespace tf

@@ -1,35 +1,44 @@
-// The SDL_mixer backend. Channels are handed out here, never by the mixer (no channel -1), so a
-// channel whose sound ended on its own is not reused behind our back and Stop never cuts off
-// another sound.
+// The device backend: SDL's audio device pulls the master bus's mix from its own thread. Channels
+// handed to the engine side are the bus's voice ids, never reused, so Stop never cuts off
+// another sound, not even after the bus ended or replaced a voice on its own.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/master_bus.h"
 #include "platform/core/log.h"
 
 namespace tf {
 
 namespace {
 
-constexpr int kChannelCount = 32;
-
 class MixerBackend final : public AudioBackend {
   public:
-    MixerBackend() {
-        Mix_AllocateChannels(kChannelCount);
-        for (int c = kChannelCount - 1; c >= 0; --c) free_.push_back(c);
-    }
+    MixerBackend() = default;
     ~MixerBackend() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-        Mix_CloseAudio();
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
+
+    // Opens the default device and starts pulling; false (SDL_GetError says why) when none opens.
+    bool Open() {
+        // No format changes allowed: the bus writes the clips' format, and SDL converts to
+        // whatever the device really wants.
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = AudioClip::kChannels;
+        want.samples = 1024;
+        want.callback = &MixerBackend::Pull;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device_ == 0) return false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
     }
 
     bool audible() const override { return true; }
@@ -39,58 +48,42 @@ class MixerBackend final : public AudioBackend {
     }
 
     int Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override {
-        if (free_.empty()) {
+        if (clip->samples.empty()) return -1;
+        SDL_LockAudioDevice(device_);
+        const MasterBus::Started started = bus_.Start(clip, loop, volume);
+        SDL_UnlockAudioDevice(device_);
+        if (started.result == MasterBus::StartResult::NoVoiceFree) {
             if (!warnedFull_)
-                log::Warning("audio: all " + std::to_string(kChannelCount) +
+                log::Warning("audio: all " + std::to_string(MasterBus::kVoiceCount) +
                              " channels busy; sounds dropped");
             warnedFull_ = true;
             return -1;
         }
-        Mix_Chunk* chunk = ChunkFor(clip);
-        if (!chunk) return -1;
-        int channel = free_.back();
-        Mix_Volume(channel, ToMixerVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-            log::Warning(std::string("audio: cannot play '") + clip->name + "': " + Mix_GetError());
-            return -1;
-        }
-        free_.pop_back();
-        return channel;
+        // The engine side keeps channels as ints; ids run out only after 2^31 sounds.
+        return static_cast<int>(started.voice & 0x7fffffff);
     }
 
-    void SetVolume(int channel, float volume) override { Mix_Volume(channel, ToMixerVolume(volume)); }
+    void SetVolume(int channel, float volume) override {
+        SDL_LockAudioDevice(device_);
+        bus_.SetVolume(static_cast<uint64_t>(channel), volume);
+        SDL_UnlockAudioDevice(device_);
+    }
 
     void Stop(int channel) override {
-        Mix_HaltChannel(channel);
-        free_.push_back(channel);
+        SDL_LockAudioDevice(device_);
+        bus_.Stop(static_cast<uint64_t>(channel));
+        SDL_UnlockAudioDevice(device_);
     }
 
   private:
-    struct Chunk {
-        std::shared_ptr<const AudioClip> clip;  // the chunk plays straight from the clip's samples
-        Mix_Chunk* chunk;
-    };
-    static int ToMixerVolume(float v) {
-        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    static void Pull(void* self, Uint8* stream, int bytes) {
+        static_cast<MixerBackend*>(self)->bus_.Mix(
+            reinterpret_cast<int16_t*>(stream),
+            static_cast<size_t>(bytes) / (sizeof(int16_t) * AudioClip::kChannels));
     }
 
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-        auto it = chunks_.find(clip.get());
-        if (it != chunks_.end()) return it->second.chunk;
-        // The mixer only reads the samples; QuickLoad takes a non-const pointer for historical reasons.
-        auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-        Mix_Chunk* chunk =
-            Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(int16_t)));
-        if (!chunk) {
-            log::Warning("audio: cannot load '" + clip->name + "': " + Mix_GetError());
-            return nullptr;
-        }
-        chunks_.emplace(clip.get(), Chunk{clip, chunk});
-        return chunk;
-    }
-
-    std::vector<int> free_;
-    std::map<const AudioClip*, Chunk> chunks_;
+    SDL_AudioDeviceID device_ = 0;
+    MasterBus bus_;  // touched by the audio thread: only under the device lock
     bool warnedFull_ = false;
 };
 
@@ -101,15 +94,12 @@ std::unique_ptr<AudioBackend> OpenMixerBackend() {
         log::Warning(std::string("audio: no sound (") + SDL_GetError() + "); running silent");
         return nullptr;
     }
-    // No format changes allowed: the clips' PCM goes to the mixer as it is, so SDL must convert
-    // to whatever the device really wants.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) !=
-        0) {
-        log::Warning(std::string("audio: no audio device (") + Mix_GetError() + "); running silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    auto backend = std::make_unique<MixerBackend>();
+    if (!backend->Open()) {
+        log::Warning(std::string("audio: no audio device (") + SDL_GetError() + "); running silent");
+        return nullptr;  // the backend's end quits the audio subsystem
     }
-    return std::make_unique<MixerBackend>();
+    return backend;
 }
 
 }  // namespace tf

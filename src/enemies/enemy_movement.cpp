@@ -103,6 +103,7 @@ void Enemy::ReachRoadEnd() {
         if (GameController* level = GameController::instance.Get()) {
             level->AddHearts(-1);
             TF_TRACE("enemyLeaked", {"kind", kind}, {"hearts", level->GetHeart()});
+            if (level->seams.heartLostAt) level->seams.heartLostAt(gameObject()->position());
         }
     GameObject* self = gameObject();
     self->SetParent(nullptr);

@@ -5,6 +5,7 @@
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_layers.h"
+#include "enemies/upright_health_bar.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
@@ -71,9 +72,18 @@ void Build(World& world, GameObject& root, const EnemySpec& layout) {
     body->sortingOrder = kBodyOrder;
     root.AddComponent<CircleCollider2D>()->radius = layout.radius;
 
-    GameObject* bar = CreateSpriteObject(world, "Heart", &root, layout.healthBarLook, kBarOrder);
-    bar->SetLocalPosition(layout.healthBarOffset);
+    // The bar's holder stands upright above the enemy; the fill's left end is offset inside it.
+    GameObject* holder = world.CreateObject("HealthBar", &root);
+    auto* upright = holder->AddComponent<UprightHealthBar>();
+    upright->height = layout.healthBarOffset.y;
+    GameObject* back = CreateSpriteObject(world, "Back", holder, layout.healthBarBackLook, kBarOrder - 1);
+    back->SetLocalPosition({layout.healthBarOffset.x, 0, 0});
+    back->SetActive(false);
+    GameObject* bar = CreateSpriteObject(world, "Heart", holder, layout.healthBarLook, kBarOrder);
+    bar->SetLocalPosition({layout.healthBarOffset.x, 0, 0});
     bar->SetActive(false);
+    upright->fill = bar;
+    upright->back = back;
     GameObject* shadow = CreateSpriteObject(world, "Shadow", &root, layout.shadowLook, kShadowOrder);
     shadow->SetLocalPosition(-layout.posShadow);
 

@@ -1,6 +1,7 @@
 // Enemy templates from plain data. One template per enemy kind (and per boat): the body picture
 // with its contact circle on the layer "Enemy" (8), tag "Enemy", the Enemy behaviour, and as
-// children the health bar "Heart" (hidden until the first hit), the shadow "Shadow" and the hit,
+// children the health bar "HealthBar" (upright above the enemy, its fill "Heart" hidden until the
+// first hit, a back plate "Back" behind it), the shadow "Shadow" and the hit,
 // slow, burn and death effects. Pictures are named in PictureLibrary::Shared(), so the looks
 // plug in whenever they are registered (an unknown name draws the placeholder, with one error).
 #pragma once
@@ -26,8 +27,9 @@ struct EnemySpec {
     float radius = 0.2f;  // contact circle, world units
     std::string look;     // body picture
     std::string healthBarLook = "Enemy.healthBar";
+    std::string healthBarBackLook = "enemy.healthbar.back";
     std::string shadowLook = "Enemy.shadow";
-    Vec3 healthBarOffset{0, 0.3f, 0};
+    Vec3 healthBarOffset{0, 0.3f, 0};  // the fill's left end from the enemy's centre, upright
     Vec3 posShadow{-0.04f, 0.04f, 0};
     std::string clipEnemyDie = "Enemy.clipEnemyDie";  // a clip list of the game's clips
     int straightEffects = 3;                          // bullet hit effects used in turn

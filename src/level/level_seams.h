@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/math.h"
+
 namespace tf {
 
 // The result code of a lost level, as the mission pop-up stores it under "starMission".
@@ -29,6 +31,9 @@ struct LevelSeams {
     std::function<int()> posPutFirecrackerIndex = [] { return -1; };
     // The camera back at its default framing.
     std::function<void()> resetCamera;
+    // An enemy reached the end of its road at `where` (world) and cost a heart: the base there
+    // shows the hit.
+    std::function<void(Vec3 where)> heartLostAt;
 };
 
 }  // namespace tf

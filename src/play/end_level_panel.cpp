@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "content/art/ui_style.h"
 #include "content/scene_names.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "level/button_game.h"
@@ -116,6 +117,7 @@ void EndLevelPanel::OpenWin(GameController& gc) {
     play.ordinary = ordinaryWin_;
     play.nextMapOpen = gc.mapIndex < GameState::GetMapMax();
     FixButtonEndGame(EndPanelButtons(EndPanelKind::win, play), Child(kButtonGroup), false);
+    ShowHeading(WinHeading(gc.mapIndex), art::ui::kTextTitle);
     StartCoroutine(WinPanel());
 }
 
@@ -138,6 +140,11 @@ void EndLevelPanel::OpenFail(GameController& gc) {
     PlaySound(gc.clipFalse);
     SetBoard(gc.spriteYouLose);
     FixButtonEndGame(EndPanelButtons(EndPanelKind::fail, {}), Child(kButtonGroup), false);
+    ShowHeading(kLossHeading, art::ui::kTextDefeat);
+    // The button keeps its name, so it restarts as ever; it only says plainly what it offers.
+    if (GameObject* group = Child(kButtonGroup))
+        if (GameObject* first = group->GetChild(0))
+            if (auto* text = first->GetComponentInChildren<TextRenderer>()) text->text = kTryAgain;
 }
 
 void EndLevelPanel::OpenSettings(GameController& gc) {
@@ -160,10 +167,23 @@ void EndLevelPanel::OpenSettings(GameController& gc) {
     SetVideoHintState("clickOnSetting");
     SetShown(gc.youLose.Get(), true);
     SetBoard(gc.spritePause);
+    SetShown(ObjectOf(heading), false);
     EndPanelPlay play;
     play.ordinary = CurrentPlay::xGcoin == 1;
     play.giftVideoReady = videoReady;
     FixButtonEndGame(EndPanelButtons(EndPanelKind::settings, play), Child(kButtonGroup), false);
+}
+
+std::string EndLevelPanel::WinHeading(int map) {
+    return "VICTORY \u00b7 MAP " + std::to_string(map);
+}
+
+void EndLevelPanel::ShowHeading(const std::string& text, Color colour) const {
+    TextRenderer* t = heading.Get();
+    if (!t) return;
+    t->text = text;
+    t->color = colour;
+    t->gameObject()->SetActive(true);
 }
 
 void EndLevelPanel::FixButtonEndGame(const std::vector<std::string>& nameButton,

@@ -10,6 +10,7 @@
 //   youLose / 0        the board; its picture is spriteWin, spritePause or spriteYouLose
 //   youLose / 0 / 0    six buttons in order, renamed for each panel; the first shows its name
 //   youLose / 0 / 1    a second group, hidden on the win panel
+//   (the heading and the Gcoin line follow on the board, found through their handles)
 //   youLose / 1        five stars in order, hidden until shown one by one
 #pragma once
 
@@ -38,6 +39,9 @@ class EndLevelPanel : public ComponentT<EndLevelPanel, Behaviour> {
     static constexpr float kAfterResetSeconds = 0.68f;
 
     Handle<GameController> level;
+    // The panel's heading: "VICTORY" with the map on the win panel, "DEFEAT" on the loss panel,
+    // none on the settings panel (its badge says it).
+    Handle<TextRenderer> heading;
 
     void Awake() override;
 
@@ -64,7 +68,13 @@ class EndLevelPanel : public ComponentT<EndLevelPanel, Behaviour> {
     // The hearts-for-video line in its normal colour (also after the money offer was used).
     void TextGetHeartsNormal();
 
+    // The heading texts, and what the loss panel's first button ("Restart Mission") reads.
+    static std::string WinHeading(int map);
+    static constexpr const char* kLossHeading = "DEFEAT";
+    static constexpr const char* kTryAgain = "Try Again";
+
   private:
+    void ShowHeading(const std::string& text, Color colour) const;
     void OpenWin(GameController& gc);
     void OpenFail(GameController& gc);
     void OpenSettings(GameController& gc);

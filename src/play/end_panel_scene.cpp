@@ -16,6 +16,7 @@
 #include "play/end_level_panel.h"
 #include "play/mission_popup.h"
 #include "play/play_scene_hud.h"
+#include "play/switch_look.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_switches.h"
 
@@ -54,7 +55,8 @@ constexpr ButtonPlace kEndButtons[] = {
 };
 constexpr Vec2 kSwitchScale{0.6f, 0.7f};
 constexpr float kSwitchY = 0.75f;
-constexpr Vec3 kGcoinLine{0.1f, 0.28f, 0};
+constexpr Vec3 kGcoinLine{0.1f, 0.1f, 0};
+constexpr int kFontHeading = 30;
 
 GameObject* Node(World& w, const std::string& name, GameObject* parent, Vec3 at) {
     GameObject* o = w.CreateObject(name, parent);
@@ -89,8 +91,19 @@ Handle<TextRenderer> Button(World& w, const std::string& name, GameObject* paren
 
 struct PanelParts {
     GameObject* youLose = nullptr;
-    Handle<TextRenderer> gcoin, getHearts, soundNormal, soundTrack;
+    Handle<TextRenderer> gcoin, getHearts, soundNormal, soundTrack, heading;
 };
+
+// A switch's button shows its state: the game's green while on, slate grey while off.
+void FollowSwitch(const Handle<TextRenderer>& label, bool music) {
+    GameObject* button = label ? label->gameObject()->parent() : nullptr;
+    if (!button) return;
+    auto* look = button->AddComponent<SwitchLook>();
+    look->music = music;
+    look->picture = button->FindChild("Picture")->GetComponent<SpriteRenderer>();
+    look->on = PictureLibrary::Shared().Get("ui.button");
+    look->off = PictureLibrary::Shared().Get("ui.button.off");
+}
 
 PanelParts BuildPanel(World& w) {
     PanelParts parts;
@@ -113,6 +126,13 @@ PanelParts BuildPanel(World& w) {
                               MusicLabel(MusicSwitchOn()), kFontSmallButton);
     parts.getHearts = Button(w, ButtonEndGame::getMoney, switches, {1.25f, kSwitchY}, kSwitchScale,
                              "Get money", kFontSmallButton);
+
+    FollowSwitch(parts.soundNormal, false);
+    FollowSwitch(parts.soundTrack, true);
+
+    parts.heading =
+        Label(w, "Heading", board, {art::kPanelHeadingAt.x, art::kPanelHeadingAt.y, 0}, kFontHeading);
+    parts.heading->gameObject()->SetActive(false);
 
     parts.gcoin = Label(w, "tex_GCoin", board, kGcoinLine, kFontGcoin);
     parts.gcoin->alignment = TextAlign::Left;
@@ -165,6 +185,7 @@ void BuildEndPanel(World& w, GameController& level) {
 
     auto* panel = w.CreateObject("EndLevelPanel")->AddComponent<EndLevelPanel>();
     panel->level = &level;
+    panel->heading = parts.heading;
     const Handle<EndLevelPanel> handle(panel);
     level.seams.buttonWinPauseFail = [handle](const std::string& type) {
         if (EndLevelPanel* p = handle.Get()) p->ButtonWinPauseFail(type);

@@ -8,6 +8,7 @@
 #include "enemies/wave_setup.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/base_hit.h"
 #include "roads/moving_land.h"
 #include "roads/passing_scenery.h"
 #include "roads/road_arrows.h"
@@ -174,6 +175,7 @@ void Build(World& world, GameObject& root, const MapData& map, const MapEnemyTem
            const MapBuildOptions& options) {
     AddBackground(world, root, map, options.backgroundPixelsPerUnit);
     BuildRoadSet(world, &root, RoadsOf(map), false);
+    AddBases(world, root, map);
     std::vector<Handle<GameObject>> markers = AddBuildSpots(world, root, map);
     AddLands(world, root, map, markers);
     AddSubways(world, root, map);

@@ -17,6 +17,9 @@ constexpr const char* kUiLayer = "UI";
 constexpr Vec3 kMissionOffset{0, 1.78f, 0};
 constexpr Vec3 kNoticeOffset{0, 0, 0};
 constexpr int kFontMission = 20;
+// The room for text inside each bar's rounded ends: a longer line is drawn smaller to fit.
+constexpr float kMissionLineWidth = 4.8f;
+constexpr float kNoticeLineWidth = 3.8f;
 // Above the panels and their contents, below the curtain of a scene change.
 constexpr int kOrderBar = art::ui::kOrderPanel + 90;
 constexpr int kOrderLine = kOrderBar + 1;
@@ -46,9 +49,10 @@ Handle<SpriteRenderer> Bar(World& w, const std::string& name, GameObject* root, 
     return o->GetComponent<SpriteRenderer>();
 }
 
-Handle<TextRenderer> Line(World& w, const std::string& name, GameObject* root, Vec3 at) {
+Handle<TextRenderer> Line(World& w, const std::string& name, GameObject* root, Vec3 at, float width) {
     GameObject* o = OnUiLayer(w, w.CreateObject(name, root), at);
     TextRenderer& t = art::ui::AddLettering(*o, kFontMission, kMissionColour, kOrderLine);
+    t.maxWidth = width;
     o->SetActive(false);
     return &t;
 }
@@ -62,10 +66,10 @@ Handle<MissionPopup> EnsureMissionPopup(World& world) {
     root->SetActive(false);  // configured before it wakes
     auto* missionPopup = root->AddComponent<MissionPopup>();
     missionPopup->objBackGroundText = Bar(world, "objBackGroundText", root, art::kMissionBar, kMissionOffset);
-    missionPopup->textMission = Line(world, "textMission", root, kMissionOffset);
+    missionPopup->textMission = Line(world, "textMission", root, kMissionOffset, kMissionLineWidth);
     missionPopup->obj_BackGroundTextInternet =
         Bar(world, "obj_BackGroundTextInternet", root, art::kNoticeBar, kNoticeOffset);
-    missionPopup->textInternet = Line(world, "textInternet", root, kNoticeOffset);
+    missionPopup->textInternet = Line(world, "textInternet", root, kNoticeOffset, kNoticeLineWidth);
     missionPopup->color_Mission = kMissionColour;
     missionPopup->lis_ColorWin.assign(std::begin(kWinColours), std::end(kWinColours));
     missionPopup->lis_ColorFail.assign(std::begin(kFailColours), std::end(kFailColours));

@@ -10,9 +10,11 @@
 #include "level/tutorial_state.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "play/base_hit.h"
 #include "play/end_panel_scene.h"
 #include "play/load_map.h"
 #include "play/play_scene_hud.h"
+#include "play/play_scene_signals.h"
 #include "play/play_scene_status.h"
 #include "play/play_scene_ui.h"
 #include "presentation/ui_game.h"
@@ -83,8 +85,11 @@ void Build(World& w, const PlaySceneOptions& options) {
     gc->objectMap = maps.templates;
     gc->setMoney = maps.startMoney;
     BuildStatusHud(w, *gc);
+    BuildHeartsFlash(w, *gc);
+    BuildPausedVeil(w);
     BuildPlayControls(w, *gc);
     BuildEndPanel(w, *gc);
+    gc->seams.heartLostAt = [&w](Vec3 where) { BaseHit::HitNearest(w, where); };
     gc->seams.resetCamera = [] {
         if (CameraController* camera = CameraController::instance.Get()) camera->SetDefaultCamera();
     };

@@ -11,6 +11,7 @@
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/play_scene_hud.h"
+#include "play/play_scene_signals.h"
 #include "play/play_scene_ui.h"
 
 namespace tf {
@@ -29,6 +30,10 @@ constexpr float kIconSize = 0.5f;          // the icon's longer side
 constexpr float kPillY = -0.325f;          // the price pill
 constexpr Vec3 kBadgeAt{0.22f, 0.31f, 0};  // inside the card, so a lock covers it
 constexpr int kFontLockMap = 14;           // on screen, like every font size here
+constexpr float kCoinX = -0.21f;           // the coin at the pill's left end
+constexpr float kCoinScale = 0.55f;
+constexpr float kPriceGap = 0.05f;  // between the coin and its price
+constexpr float kPillRight = 0.3f;  // the pill's right end
 constexpr int kFontBadge = 15;
 
 // The font size that shows `onScreen` design pixels on a card, which is drawn scaled.
@@ -68,9 +73,16 @@ void OpenAsBuilt(const Slot& slot) {
     slot.button->AddComponent<BoxCollider2D>()->size = ButtonGame::kUnlockedColliderSize;
 }
 
-// The lock over a card, all of it children of the button, which unlocking removes.
-void Lock(World& w, const Slot& slot, int unlockMap) {
-    UiSprite(w, "Lock", slot.button, "hud.card.lock", {}, ui::kOrderOverlay);
+// The lock over a card, all of it children of the button, which unlocking removes. A press on it
+// says which map opens the card; until then the card shows nothing but its lock.
+void Lock(World& w, const Slot& slot, int unlockMap, bool bomb, TapNote& note) {
+    GameObject* lock = UiSprite(w, "Lock", slot.button, "hud.card.lock", {}, ui::kOrderOverlay);
+    lock->AddComponent<BoxCollider2D>()->size = ButtonGame::kUnlockedColliderSize;
+    auto* tap = lock->AddComponent<LockedCardTap>();
+    tap->unlockMap = unlockMap;
+    tap->bomb = bomb;
+    tap->note = &note;
+    slot.root->AddComponent<CardBehindLock>()->button = slot.button;
     Handle<TextRenderer> map = UiLabel(w, "LockMap", slot.button, {0, kPillY + 0.03f, 0},
                                        CardFont(kFontLockMap), TextAlign::Center, ui::kTextTitle);
     map->sortingOrder = ui::kOrderOverlay + 1;
@@ -86,9 +98,15 @@ std::string FirecrackerIconName(int kind) {
 void FirecrackerCard(World& w, const Slot& slot, const FirecrackerKindData& data, ButtonGame& game,
                      GameController& level) {
     Handle<SpriteRenderer> icon = Icon(w, slot, FirecrackerIconName(data.kind));
-    UiSprite(w, "Coin", slot.root, "ui.coin", {-0.2f, kPillY, 0}, ui::kOrderIcon)
-        ->SetLocalScale({0.6f, 0.6f, 1});
-    Handle<TextRenderer> price = PillLabel(w, slot, "Price", 0.07f, Color::White());
+    GameObject* coin = UiSprite(w, "Coin", slot.root, "ui.coin", {kCoinX, kPillY, 0}, ui::kOrderIcon);
+    coin->SetLocalScale({kCoinScale, kCoinScale, 1});
+    // The price starts a clear gap after the coin, however many digits it has, and a long one
+    // shrinks rather than run off the pill.
+    const float coinRight =
+        kCoinX + 0.5f * kCoinScale * coin->GetComponent<SpriteRenderer>()->picture->worldSize().x;
+    Handle<TextRenderer> price = UiLabel(w, "Price", slot.root, {coinRight + kPriceGap, kPillY, 0},
+                                         CardFont(ui::kFontPrice), TextAlign::Left, Color::White());
+    price->maxWidth = kPillRight - (coinRight + kPriceGap);
     price->text = std::to_string(data.price);
 
     game.firecrackerPrice.push_back(data.price);
@@ -115,6 +133,7 @@ void AirStrikeCard(World& w, const Slot& slot, ButtonGame& game) {
 }  // namespace
 
 void BuildBuyBar(World& w, const FirecrackerTables& tables, ButtonGame& game, GameController& level) {
+    TapNote& note = BuildPlayTapNote(w);
     GameObject* bar = UiObject(w, "BuyBar", nullptr, kBuyCameraPosition + Vec3{0, 0, 10});
     // Cards in buy-position order, each with the place its placer appears at.
     auto slot = [&](int number, float x) {
@@ -143,7 +162,7 @@ void BuildBuyBar(World& w, const FirecrackerTables& tables, ButtonGame& game, Ga
         if (map <= 1)
             OpenAsBuilt(card);
         else
-            Lock(w, card, map);
+            Lock(w, card, map, p == n - 1, note);
     }
 }
 

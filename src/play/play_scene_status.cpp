@@ -15,6 +15,11 @@ constexpr float kSecondRow = 1.64f;   // the enemy counter and the countdown
 constexpr float kIconScale = 0.9f;    // coin, heart and Gcoin on their plates
 constexpr float kBlinkPeriod = 0.5f;  // seconds of one flash of an alarm sign
 constexpr float kAlarmSignScale = 0.7f;
+// The enemy counter's plate: the skull, the count, the word "LEFT"; the boat icon past its end.
+constexpr float kCountX = -0.1f;
+constexpr float kLeftWordX = 0.36f;
+constexpr int kFontLeftWord = 14;
+constexpr float kBoatX = 0.86f;
 
 // A counter at the top: its plate, the icon at the plate's left end and the number after it.
 Handle<TextRenderer> Counter(World& w, GameObject* hud, const char* label, const char* icon, float x) {
@@ -69,12 +74,17 @@ void BuildStatusHud(World& w, GameController& level) {
                                    {0, kSecondRow, 0}, ui::kOrderPlate);
     backing->SetActive(false);
     level.obj_BackgroundTextNumberEnemy = backing;
+    // The count is of enemies still to come in this wave: the word says so beside it, on the
+    // backing, so it shows and hides with the count.
+    Handle<TextRenderer> left = UiLabel(w, "EnemiesLeftWord", backing, {kLeftWordX, 0, 0}, kFontLeftWord,
+                                        TextAlign::Center, ui::kTextMuted);
+    left->text = "LEFT";
     GameObject* boat =
-        UiSprite(w, "objIconBoat", hud, "ui.boat.icon", {0.44f, kSecondRow, 0}, ui::kOrderIcon);
+        UiSprite(w, "objIconBoat", hud, "ui.boat.icon", {kBoatX, kSecondRow, 0}, ui::kOrderIcon);
     boat->SetLocalScale({0.62f, 0.62f, 1});
     boat->SetActive(false);
     level.objIconBoat = boat;
-    level.tex_NumberEnemyInWave = UiLabel(w, "tex_NumberEnemyInWave", hud, {0.02f, kSecondRow, 0},
+    level.tex_NumberEnemyInWave = UiLabel(w, "tex_NumberEnemyInWave", hud, {kCountX, kSecondRow, 0},
                                           ui::kFontHudSmall, TextAlign::Center);
     level.labelCountTimeNextWave = UiLabel(w, "labelCountTimeNextWave", hud, {0, kSecondRow, 0}, ui::kFontHud,
                                            TextAlign::Center, ui::kTextWarning);

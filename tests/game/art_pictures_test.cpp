@@ -46,8 +46,11 @@ std::vector<Documented> DocumentedPictures() {
         {"ui.star.empty", 80, 80, 200},
         {"ui.panel", 640, 440, 200},
         {"ui.button", 320, 112, 200},
+        {"ui.button.off", 320, 112, 200},
         {"ui.alarm", 96, 88, 200},
         {"ui.boat.icon", 80, 80, 200},
+        {"map.fort", 200, 200, 200},
+        {"map.harbour", 200, 200, 200},
     };
     list.insert(list.end(), std::begin(others), std::end(others));
     return list;

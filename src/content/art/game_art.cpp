@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/art/art_style.h"
+#include "content/art/base_art.h"
 #include "content/art/effect_art.h"
 #include "content/art/enemy_art.h"
 #include "content/art/ui_art.h"
@@ -34,9 +35,12 @@ const std::vector<Entry>& Entries() {
         e.emplace_back("ui.star", [] { return art::StarPicture(true); });
         e.emplace_back("ui.star.empty", [] { return art::StarPicture(false); });
         e.emplace_back("ui.panel", art::PanelPicture);
-        e.emplace_back("ui.button", art::ButtonPicture);
+        e.emplace_back("ui.button", [] { return art::ButtonPicture(); });
+        e.emplace_back("ui.button.off", [] { return art::ButtonPicture(art::palette::kGunmetal); });
         e.emplace_back("ui.alarm", art::AlarmPicture);
         e.emplace_back("ui.boat.icon", art::BoatIconPicture);
+        e.emplace_back("map.fort", art::FortPicture);
+        e.emplace_back("map.harbour", art::HarbourPicture);
         return e;
     }();
     return entries;

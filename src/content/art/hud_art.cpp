@@ -233,6 +233,14 @@ Picture CurtainPicture() {
     return pic;
 }
 
+Picture VeilPicture() {
+    Picture pic(4, 4);
+    pic.pixelsPerUnit = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) pic.At(x, y) = Rgba8::From(kWhite);
+    return pic;
+}
+
 }  // namespace art
 
 namespace {
@@ -242,11 +250,17 @@ using Entry = std::pair<std::string, PictureLibrary::Builder>;
 std::vector<Entry> Entries() {
     using art::HudButton;
     std::vector<Entry> e = {
-        {"hud.plate.counter", art::CounterPlatePicture}, {"hud.plate.wave", art::WavePlatePicture},
-        {"hud.plate.enemies", art::EnemiesPlatePicture}, {"hud.card", art::CardPicture},
-        {"hud.card.lock", art::CardLockPicture},         {"hud.badge", art::BadgePicture},
-        {"hud.icon.bomb", art::BombIconPicture},         {"hud.icon.airstrike", art::AirStrikeIconPicture},
-        {"hud.alarm.edge", art::AlarmEdgePicture},       {"hud.curtain", art::CurtainPicture},
+        {"hud.plate.counter", art::CounterPlatePicture},
+        {"hud.plate.wave", art::WavePlatePicture},
+        {"hud.plate.enemies", art::EnemiesPlatePicture},
+        {"hud.card", art::CardPicture},
+        {"hud.card.lock", art::CardLockPicture},
+        {"hud.badge", art::BadgePicture},
+        {"hud.icon.bomb", art::BombIconPicture},
+        {"hud.icon.airstrike", art::AirStrikeIconPicture},
+        {"hud.alarm.edge", art::AlarmEdgePicture},
+        {"hud.curtain", art::CurtainPicture},
+        {"hud.veil", art::VeilPicture},
     };
     for (HudButton b : {HudButton::pause, HudButton::resume, HudButton::faster1x, HudButton::faster2x,
                         HudButton::waveOn, HudButton::waveOff, HudButton::settingOn, HudButton::settingOff})

@@ -15,6 +15,8 @@
 //   hud.alarm.edge      8.54 x 4.80   a red glow along the screen's edges, at 20 px/unit
 //   hud.curtain         4.40 x 4.80   one door of the scene-change curtain, its seam on the
 //                                     right (mirror it for the right door), at 100 px/unit
+//   hud.veil            1.00 x 1.00   a plain white square at 4 px/unit, tinted and stretched to
+//                                     dim the field
 #pragma once
 
 #include <string>
@@ -35,6 +37,7 @@ Picture BombIconPicture();
 Picture AirStrikeIconPicture();
 Picture AlarmEdgePicture();
 Picture CurtainPicture();
+Picture VeilPicture();
 
 enum class HudButton { pause, resume, faster1x, faster2x, waveOn, waveOff, settingOn, settingOff };
 Picture HudButtonPicture(HudButton button);

@@ -23,7 +23,9 @@ inline constexpr const char* kNoticeBar = "ui.notice.bar";
 // Where the win panel's five stars ("ui.star") sit, in world units from the board's centre, and
 // their scale: the win board has an empty socket drawn under each.
 inline constexpr Vec2 kWinStarPlaces[] = {
-    {-1.3f, 0.78f}, {-0.65f, 0.9f}, {0, 0.98f}, {0.65f, 0.9f}, {1.3f, 0.78f}};
+    {-1.3f, 0.5f}, {-0.65f, 0.6f}, {0, 0.66f}, {0.65f, 0.6f}, {1.3f, 0.5f}};
+// The panel's heading, under the badge and over the stars.
+inline constexpr Vec2 kPanelHeadingAt{0, 1.06f};
 inline constexpr float kWinStarScale = 1.2f;
 
 Picture WinBoardPicture();

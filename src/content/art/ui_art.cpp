@@ -96,14 +96,14 @@ Picture PanelPicture() {
     return pic;
 }
 
-Picture ButtonPicture() {
+Picture ButtonPicture(Color colour) {
     Picture pic = SizedPicture(1.6f, 0.56f);
     Sketch s(pic);
     Shape lip = Shape::RoundedRect({-150, -46}, {150, 44}, 34);
     Shape face = Shape::RoundedRect({-150, -38}, {150, 48}, 34);
     s.CastShadow(lip, kIconHeight);
-    s.Fill(lip, Darker(kButton, 0.4f));
-    s.Fill(face, s.Linear({0, 48}, Lighter(kButton, 0.25f), {0, -38}, Darker(kButton, 0.1f)));
+    s.Fill(lip, Darker(colour, 0.4f));
+    s.Fill(face, s.Linear({0, 48}, Lighter(colour, 0.25f), {0, -38}, Darker(colour, 0.1f)));
     Gloss(s, {0, 28}, {126, 14});
     s.Stroke(Shape::RoundedRect({-150, -46}, {150, 48}, 34), kOutline * 1.3f, kInk);
     return pic;

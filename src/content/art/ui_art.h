@@ -3,8 +3,10 @@
 //   ui.heart       56 x 52    ui.star        80 x 80    ui.panel   640 x 440 (rounded panel)
 //   ui.coin        52 x 52    ui.star.empty  80 x 80    ui.button  320 x 112 (rounded button)
 //   ui.gcoin       52 x 52    ui.alarm       96 x 88    ui.boat.icon  80 x 80
+//   ui.button.off  320 x 112 (the rounded button of a switch that is off: slate grey)
 #pragma once
 
+#include "content/art/art_style.h"
 #include "platform/render/picture.h"
 
 namespace tf::art {
@@ -14,7 +16,8 @@ Picture CoinPicture();
 Picture GcoinPicture();
 Picture StarPicture(bool earned);
 Picture PanelPicture();
-Picture ButtonPicture();
+// `face`: the button's colour (the game's green by default).
+Picture ButtonPicture(Color face = palette::kButton);
 Picture AlarmPicture();
 Picture BoatIconPicture();
 

@@ -23,6 +23,7 @@ inline constexpr Vec2 kTextShadowOffset{1.5f, -2.0f};  // font pixels, light fro
 inline constexpr Color kTextWarning = Color::Hex(0xffb43a);
 inline constexpr Color kTextTitle = Color::Hex(0xffd23c);  // palette::kStar
 inline constexpr Color kTextMuted = Color::Hex(0xb9c6d8);
+inline constexpr Color kTextDefeat = Color::Hex(0xff6a58);  // the loss panel's heading
 
 // --- Font sizes, design pixels.
 inline constexpr int kFontHud = 22;       // money, hearts, Gcoin

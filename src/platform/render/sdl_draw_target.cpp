@@ -166,6 +166,18 @@ void SdlDrawTarget::Text(const TextRenderer& text, const Pose& pose) {
     // World units (before the object's scale) one pixel of the drawn text covers.
     float unit = text.fontSize * text.characterSize / static_cast<float>(size);
     TextLook look{size, text.bold, 0, text.alignment};
+    if (text.maxWidth > 0) {
+        // Shrunk to fit: the glyphs drawn at fewer pixels an em, each pixel still covering the
+        // same world units, so the text stays as sharp as the screen.
+        const TextImage& full = text_.Get(text.text, look, frame_);
+        const float width = full.width * unit;
+        if (full.texture && width > text.maxWidth) {
+            const int fitted = static_cast<int>(std::floor(size * text.maxWidth / width));
+            if (fitted < kMinTextPixels) return;
+            fontPixel *= static_cast<float>(fitted) / static_cast<float>(size);
+            size = look.pixelSize = fitted;
+        }
+    }
 
     auto place = [&](const TextImage& image, Vec2 shift, Color color) {
         if (!image.texture || color.a <= 0) return;

@@ -28,6 +28,9 @@ class TextRenderer : public ComponentT<TextRenderer, Drawable> {
     float outlineWidth = 2;
     Color shadowColor = Color::Clear();
     Vec2 shadowOffset{2, -2};
+    // World units (before the object's scale) the widest line may span; a longer text is drawn
+    // smaller until it fits. 0: no limit.
+    float maxWidth = 0;
 
     void Draw(DrawTarget& target) const override;
 };

@@ -38,7 +38,7 @@ std::string Lower(std::string s) {
 std::string ActionOf(const json& step) {
     static const std::map<std::string, std::set<std::string>> kAllowed = {
         {"tap", {"timeout"}},
-        {"drag", {"to", "frames", "timeout"}},
+        {"drag", {"to", "frames", "timeout", "screenshotHeld"}},
         {"wheel", {"at", "timeout"}},
         {"key", {}},
         {"wait", {}},
@@ -191,6 +191,12 @@ ScriptStep ReadStep(const json& step, int number) {
             if (!f.is_number_integer() || f.get<long long>() < 1 || f.get<long long>() > 600)
                 throw Malformed{"\"frames\" must be a whole number from 1 to 600, not " + Shown(f)};
             s.dragFrames = f.get<int>();
+        }
+        if (step.contains("screenshotHeld")) {
+            const json& f = step["screenshotHeld"];
+            if (!f.is_string() || f.get<std::string>().empty())
+                throw Malformed{"\"screenshotHeld\" must name a picture file, not " + Shown(f)};
+            s.file = f.get<std::string>();
         }
     } else if (action == "wheel") {
         s.kind = ScriptStep::Kind::Wheel;

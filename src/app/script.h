@@ -47,9 +47,9 @@ struct ScriptStep {
     std::vector<std::pair<std::string, trace::Value>> where;
     std::string setting;  // expect setting
     Compare compare = Compare::Equals;
-    trace::Value expected = nullptr;                            // setting value or text
-    bool active = true;                                         // expect object
-    std::string file;                                           // screenshot
+    trace::Value expected = nullptr;  // setting value or text
+    bool active = true;               // expect object
+    std::string file;                 // screenshot; drag: the picture taken before the release
     std::vector<std::pair<std::string, trace::Value>> prepare;  // settings written at once
 };
 

@@ -224,6 +224,11 @@ ScriptRunner::Progress ScriptRunner::Tap(const ScriptStep& step) {
 }
 
 ScriptRunner::Progress ScriptRunner::Drag(const ScriptStep& step) {
+    if (heldShotFrame_ >= 0) {
+        heldShotFrame_ = -1;
+        Played(Now() + 1);
+        return Screenshot(step);
+    }
     Engine& engine = *Engine::CurrentOrNull();
     const Aim from = AimAtTarget(step);
     const Aim to =
@@ -234,8 +239,15 @@ ScriptRunner::Progress ScriptRunner::Drag(const ScriptStep& step) {
     if (!to.at) return GiveUpAfter(patience, expected, to.problem);
     if (!HeldStill(*from.at)) return GiveUpAfter(patience, expected, TargetText(step) + " still moving");
     PlayScript(InputScript().Drag(Now() + 1, *from.at, *to.at, step.dragFrames));
-    Played(Now() + 1 + step.dragFrames + 1);
-    return Progress::Done;
+    if (step.file.empty()) {
+        Played(Now() + 1 + step.dragFrames + 1);
+        return Progress::Done;
+    }
+    // Back on the release frame, before anything has seen the release: the picture shows what
+    // the finger carries where it is about to let go.
+    heldShotFrame_ = Now() + 1 + step.dragFrames + 1;
+    busyUntil_ = heldShotFrame_;
+    return Progress::Waiting;
 }
 
 ScriptRunner::Progress ScriptRunner::Wheel(const ScriptStep& step) {

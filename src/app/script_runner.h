@@ -71,6 +71,7 @@ class ScriptRunner : public ComponentT<ScriptRunner, Behaviour> {
     bool hasLastAim_ = false;  // acting steps: the object's screen point a frame ago
     Vec2 lastAim_{};
     long long busyUntil_ = 0;
+    long long heldShotFrame_ = -1;  // a drag's release frame, where it takes its picture first
     bool finished_ = false;
     bool failed_ = false;
 

@@ -17,6 +17,8 @@ namespace tf {
 namespace {
 
 constexpr int kRingOrder = 19;
+constexpr int kGhostOrder = 20;
+constexpr float kGhostAlpha = 0.6f;
 constexpr int kEffectOrder = 22;
 constexpr float kTestRadius = 0.2f;
 
@@ -29,6 +31,17 @@ Handle<GameObject> AddRing(World& world, GameObject& root, int kind) {
     ring->SetLocalScale({baseRange, baseRange, 1});
     ring->AddComponent<CarrierRangeRing>()->indexFC = kind;
     return ring;
+}
+
+// What the finger carries: the firecracker's picture, see-through, inside its ring.
+void AddGhost(World& world, GameObject& root, int kind) {
+    const std::string icon = "fc." + std::to_string(kind) + ".icon";
+    GameObject* ghost = world.CreateObject("Ghost", &root);
+    auto* sprite = ghost->AddComponent<SpriteRenderer>();
+    sprite->picture = PictureLibrary::Shared().Get(
+        PictureLibrary::Shared().Has(icon) ? icon : FirecrackerPictureName(kind, "base", 0));
+    sprite->sortingOrder = kGhostOrder;
+    sprite->color = Color::White().WithAlpha(kGhostAlpha);
 }
 
 }  // namespace
@@ -52,6 +65,7 @@ bool RegisterFirecrackerCarrierTemplate(World& world, int kind) {
         fc->AddComponent<FirecrackerSelection>();
         placer->firecrackerObject = fc;
         placer->rangeRing = AddRing(world, root, kind);
+        AddGhost(world, root, kind);
         placer->dropEffect = AddBurstEffect(world, root, "fireCreackEffect",
                                             {16, 0.5f, 0.08f, 0.2f, 0.6f, 0xd8c8a0, kEffectOrder});
         placer->radius = kTestRadius;

@@ -85,7 +85,7 @@ void PlacementCarrier::CallFirecracker(Vec3 posMouse) {
     const bool isFree = spot && !FirecrackerInTheWay(*gameObject()->world(), posMouse.xy(), radius);
     if (GameObject* ring = rangeRing.Get())
         if (SpriteRenderer* sprite = ring->GetComponent<SpriteRenderer>())
-            sprite->color = isFree ? Color::White() : Color::Red();
+            sprite->color = isFree ? kRingFree : kRingBlocked;
     if (!released_) return;
     if (isFree && Distance2D(posMouse, posAppear) > kCancelDistance) Drop(*spot);
     FinishDrag(spot != nullptr);

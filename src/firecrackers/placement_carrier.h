@@ -1,8 +1,9 @@
-// The placement carrier: what a buy button creates. It follows the pointer, holds the game at the
-// put-time scale while the pointer is down, tints its range ring white over a free build spot and
-// red elsewhere, and on release either drops the real firecracker (its inactive child) onto the
-// build spot under it or buys nothing; then it goes. The dropped firecracker pays for itself in
-// its start-up step, so a drop the money no longer covers is refused here.
+// The placement carrier: what a buy button creates. It follows the pointer with a see-through
+// picture of the firecracker it carries, holds the game at the put-time scale while the pointer is
+// down, tints its range ring green over a free build spot and red elsewhere, and on release either drops the
+// real firecracker (its inactive child) onto the build spot under it or buys nothing; then it goes. The
+// dropped firecracker pays for itself in its start-up step, so a drop the money no longer covers is refused
+// here.
 //
 // A release within 0.5 world units of where the carrier first stood (a tap on the buy button
 // without dragging) buys nothing.
@@ -28,6 +29,9 @@ class PlacementCarrier : public ComponentT<PlacementCarrier, Behaviour> {
 
     static constexpr float kCancelDistance = 0.5f;
     static constexpr const char* kFirecrackerName = "FireCreacker";
+    // The ring's tints: where the firecracker can stand, and where it cannot.
+    static constexpr Color kRingFree{0.45f, 1, 0.4f, 1};
+    static constexpr Color kRingBlocked{1, 0, 0, 1};
 
     // Dropped firecrackers of the whole run; the n-th is named "FireCreacker" + n.
     static inline int numberFirecracker = 0;

@@ -4,6 +4,7 @@
 
 #include "content/art/game_art.h"
 #include "content/art/menu_art.h"
+#include "menu/locked_taps.h"
 #include "menu/menu_animations.h"
 #include "menu/menu_board_layout.h"
 #include "menu/menu_scene_parts.h"
@@ -59,6 +60,21 @@ void Animate(GameObject& frame) {
     animator->unscaledTime = true;
 }
 
+// The line over the difficulty bar that answers a tap on something locked.
+void AddLockedTaps(World& w, GameObject& board, MenuButtons& controls) {
+    constexpr Vec3 kNoteAt{0, -1.5f, 0};
+    constexpr int kNoteFont = 17;
+    GameObject* holder = w.CreateObject("LockedTaps", &board);
+    auto* note = holder->AddComponent<TapNote>();
+    TextRenderer& line = menu_ui::Label(w, "Line", holder, kNoteAt, kNoteFont, "", menu_build::kOrderBar + 8,
+                                        art::ui::kTextWarning);
+    line.gameObject()->SetActive(false);
+    note->label = &line;
+    auto* taps = holder->AddComponent<MenuLockedTaps>();
+    taps->buttons = &controls;
+    taps->note = note;
+}
+
 void BuildMenu(World& w, const MenuSceneOptions& o) {
     RegisterGameArt();
     art::RegisterMenuArt();
@@ -90,6 +106,7 @@ void BuildMenu(World& w, const MenuSceneOptions& o) {
     controls->linkMoreGame = o.design.DeveloperPageKey();
     controls->services = o.services;
     holder->SetActive(true);
+    AddLockedTaps(w, *board, *controls);
 }
 
 }  // namespace

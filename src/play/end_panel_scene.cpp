@@ -56,7 +56,7 @@ constexpr ButtonPlace kEndButtons[] = {
 constexpr Vec2 kSwitchScale{0.6f, 0.7f};
 constexpr float kSwitchY = 0.75f;
 constexpr Vec3 kGcoinLine{0.1f, 0.1f, 0};
-constexpr int kFontHeading = 30;
+constexpr int kFontHeading = 28;
 
 GameObject* Node(World& w, const std::string& name, GameObject* parent, Vec3 at) {
     GameObject* o = w.CreateObject(name, parent);

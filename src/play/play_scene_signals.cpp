@@ -46,6 +46,13 @@ void HeartsFlash::Tint(bool red) {
     if (SpriteRenderer* s = plate.Get()) s->color = red ? Color(1, 0.45f, 0.45f) : Color::White();
 }
 
+void CaptionBesideCount::Update() {
+    const TextRenderer* c = count.Get();
+    GameObject* word = caption.Get();
+    const bool shown = c && !c->text.empty();
+    if (word && word->activeSelf() != shown) word->SetActive(shown);
+}
+
 std::string LockedCardLine(int unlockMap, bool bomb) {
     const std::string map = std::to_string(unlockMap);
     return bomb ? "The bomb joins from map " + map + " on" : "This firecracker joins from map " + map + " on";

@@ -55,6 +55,14 @@ class CardBehindLock : public ComponentT<CardBehindLock, Behaviour> {
     void Update() override;
 };
 
+// The word beside the enemy count shows only while there is a count: the level's end empties it.
+class CaptionBesideCount : public ComponentT<CaptionBesideCount, Behaviour> {
+  public:
+    Handle<TextRenderer> count;
+    Handle<GameObject> caption;
+    void Update() override;
+};
+
 // What a tap on a locked card says.
 std::string LockedCardLine(int unlockMap, bool bomb);
 

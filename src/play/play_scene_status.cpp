@@ -2,6 +2,7 @@
 
 #include "content/art/hud_art.h"
 #include "play/play_scene_hud.h"
+#include "play/play_scene_signals.h"
 #include "play/play_scene_ui.h"
 
 namespace tf {
@@ -79,6 +80,8 @@ void BuildStatusHud(World& w, GameController& level) {
     Handle<TextRenderer> left = UiLabel(w, "EnemiesLeftWord", backing, {kLeftWordX, 0, 0}, kFontLeftWord,
                                         TextAlign::Center, ui::kTextMuted);
     left->text = "LEFT";
+    auto* caption = hud->AddComponent<CaptionBesideCount>();
+    caption->caption = left->gameObject();
     GameObject* boat =
         UiSprite(w, "objIconBoat", hud, "ui.boat.icon", {kBoatX, kSecondRow, 0}, ui::kOrderIcon);
     boat->SetLocalScale({0.62f, 0.62f, 1});
@@ -86,6 +89,7 @@ void BuildStatusHud(World& w, GameController& level) {
     level.objIconBoat = boat;
     level.tex_NumberEnemyInWave = UiLabel(w, "tex_NumberEnemyInWave", hud, {kCountX, kSecondRow, 0},
                                           ui::kFontHudSmall, TextAlign::Center);
+    caption->count = level.tex_NumberEnemyInWave;
     level.labelCountTimeNextWave = UiLabel(w, "labelCountTimeNextWave", hud, {0, kSecondRow, 0}, ui::kFontHud,
                                            TextAlign::Center, ui::kTextWarning);
 

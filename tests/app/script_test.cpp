@@ -191,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                   R"([{"prepare": {"item1": [1]}}])",
                   {"step 1", R"("prepare" value of "item1" must be a number or a text)"}},
         Malformed{"WheelNowhere", R"([{"wheel": 2}])", {"step 1", R"(needs "at")"}},
-        Malformed{"WheelOfNothing", R"([{"wheel": 0, "at": [0, 0]}])", {"step 1", "notches"}}),
+        Malformed{"WheelOfNothing", R"([{"wheel": 0, "at": [0, 0]}])", {"step 1", "notches"}},
+        Malformed{"HeldShotWithoutAFile",
+                  R"([{"drag": "Button_BuyFireCreacker1", "to": [1, 2], "screenshotHeld": 3}])",
+                  {"step 1", R"("screenshotHeld" must name a picture file)"}}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "end_level_fixture.h"
+#include "level/button_game_names.h"
 #include "level/game_data.h"
 #include "platform/core/log.h"
 
@@ -231,6 +232,33 @@ TEST_F(EndLevelTest, ALossRecordsTheFailedMissionAndShowsTheLossPanel) {
     EXPECT_EQ(ReadSetting(keys::MissionTarget(1)), 1) << "a loss keeps the target";
     EXPECT_FALSE(gc->tex_GCoin->gameObject()->activeSelf());
     EXPECT_EQ(world.time().timeScale(), 0);
+}
+
+TEST_F(EndLevelTest, EachPanelSaysWhatHappenedAndTheLossOffersToTryAgain) {
+    auto heading = [] { return EndLevelPanel::instance->heading.Get(); };
+    GameController* gc = MakeLevel(2, 3);
+    ASSERT_NE(heading(), nullptr);
+    controls->ButtonSetting();
+    Step();
+    EXPECT_FALSE(heading()->gameObject()->activeInHierarchy()) << "the settings panel's badge says it";
+    controls->ButtonSetting();
+    Step();
+
+    gc->AddHearts(-30);
+    StepSeconds(gc->timeEndGame + 1);
+    EXPECT_TRUE(heading()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(heading()->text, EndLevelPanel::kLossHeading);
+    EXPECT_EQ(FirstButtonText(*gc), EndLevelPanel::kTryAgain);
+    EXPECT_EQ(ButtonNames(*gc)[0], ButtonEndGame::restartMission) << "it still restarts the map";
+}
+
+TEST_F(EndLevelTest, TheWinPanelIsHeadedVictoryWithItsMap) {
+    Win(*MakeLevel(2, 3), 30);
+    StepSeconds(EndLevelPanel::kWinPanelSeconds + 1);
+    const TextRenderer* heading = EndLevelPanel::instance->heading.Get();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->gameObject()->activeInHierarchy());
+    EXPECT_EQ(heading->text, "VICTORY \u00b7 MAP 2");
 }
 
 // --- The outro.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "placement_test_fixture.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace tf::firecracker_testing {
 namespace {
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Placement, PlacementDropTest,
 
 class PlacementTestF : public PlacementTest {};
 
-TEST_F(PlacementTestF, RingIsWhiteOverFreeGroundAndRedElsewhere) {
+TEST_F(PlacementTestF, TheCarriedFirecrackerShowsWithARingGreenOverFreeGroundAndRedElsewhere) {
     MakeField();
     AddSpot(kSpot);
     InputScript script;
@@ -62,10 +64,17 @@ TEST_F(PlacementTestF, RingIsWhiteOverFreeGroundAndRedElsewhere) {
     const Handle<GameObject> ring = carrier->GetComponent<PlacementCarrier>()->rangeRing;
     Step(2);
     EXPECT_TRUE(waves_->landPutFirecracker[0]->activeSelf()) << "build spots shown while dragging";
-    EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, Color::Red());
+    EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, PlacementCarrier::kRingBlocked);
+    const GameObject* ghost = carrier->FindChild("Ghost");
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_TRUE(ghost->activeInHierarchy());
+    const auto* look = ghost->GetComponent<SpriteRenderer>();
+    EXPECT_LT(look->color.a, 1) << "see-through, so the spot below shows";
+    EXPECT_GT(look->color.a, 0.3f);
+    EXPECT_NE(look->picture, PictureLibrary::Placeholder());
     engine().input().Inject(PlatformEvent{PlatformEvent::Type::PointerMove, ScreenAt(kSpot)});
     Step(2);
-    EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, Color::White());
+    EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->color, PlacementCarrier::kRingFree);
     EXPECT_TRUE(Distance2D(carrier->position(), kSpot) < 0.01f) << "the carrier follows the pointer";
 }
 

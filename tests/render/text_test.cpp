@@ -60,6 +60,32 @@ TEST_F(Text, DrawsInItsColourAtTheSizeRule) {
     EXPECT_NEAR(Find(Frame("double"), Reddish).height(), 88, 6);
 }
 
+TEST_F(Text, ALineWiderThanItsRoomIsDrawnSmallerToFitAndAShortOneIsLeftAlone) {
+    AddText("Congratulations! You have completed map 1");
+    const Box free = Find(Frame("no limit"), Reddish);
+    ASSERT_GT(free.width(), 500);
+    struct Case {
+        const char* what;
+        TextAlign align;
+        float room;  // world units; 100 px a unit
+        int anchor;  // the screen x the aligned end keeps
+    };
+    for (const Case& c :
+         {Case{"centred", TextAlign::Center, 3.0f, 427}, Case{"from the left", TextAlign::Left, 2.0f, 427}}) {
+        SCOPED_TRACE(c.what);
+        text->alignment = c.align;
+        text->maxWidth = c.room;
+        const Box fitted = Find(Frame(c.what), Reddish);
+        ASSERT_GT(fitted.count, 100);
+        EXPECT_LE(fitted.width(), c.room * 100 + 2);
+        EXPECT_GE(fitted.width(), c.room * 100 * 0.9f) << "shrunk no more than it needs";
+        const double anchored = c.align == TextAlign::Left ? fitted.minX : (fitted.minX + fitted.maxX) / 2.0;
+        EXPECT_NEAR(anchored, c.anchor, 6);
+    }
+    text->maxWidth = 8;
+    EXPECT_EQ(Find(Frame("room to spare"), Reddish).width(), free.width());
+}
+
 TEST_F(Text, AlignmentAnchorsTheChosenEnd) {
     AddText("Wave 3");
     struct Case {

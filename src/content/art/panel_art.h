@@ -25,7 +25,7 @@ inline constexpr const char* kNoticeBar = "ui.notice.bar";
 inline constexpr Vec2 kWinStarPlaces[] = {
     {-1.3f, 0.5f}, {-0.65f, 0.6f}, {0, 0.66f}, {0.65f, 0.6f}, {1.3f, 0.5f}};
 // The panel's heading, under the badge and over the stars.
-inline constexpr Vec2 kPanelHeadingAt{0, 1.06f};
+inline constexpr Vec2 kPanelHeadingAt{0, 1.1f};
 inline constexpr float kWinStarScale = 1.2f;
 
 Picture WinBoardPicture();

@@ -21,6 +21,9 @@ constexpr float kCountX = -0.1f;
 constexpr float kLeftWordX = 0.36f;
 constexpr int kFontLeftWord = 14;
 constexpr float kBoatX = 0.86f;
+// The wave plate's two sides, either side of its seam, less the rounded ends.
+constexpr float kMapLabelRoom = 0.72f;
+constexpr float kWaveLabelRoom = 1.28f;
 
 // A counter at the top: its plate, the icon at the plate's left end and the number after it.
 Handle<TextRenderer> Counter(World& w, GameObject* hud, const char* label, const char* icon, float x) {
@@ -69,6 +72,9 @@ void BuildStatusHud(World& w, GameController& level) {
                              ui::kTextMuted);
     level.labelWave = UiLabel(w, "labelWave", hud, {0.46f, kTopRow, 0}, ui::kFontHudLarge, TextAlign::Center,
                               ui::kTextTitle);
+    // Each keeps to its side of the seam: "WAVE 10/10" shrinks rather than run off the plate.
+    level.labelMap->maxWidth = kMapLabelRoom;
+    level.labelWave->maxWidth = kWaveLabelRoom;
 
     // The enemy counter and the countdown take turns on the second row.
     GameObject* backing = UiSprite(w, "obj_BackgroundTextNumberEnemy", hud, "hud.plate.enemies",

@@ -54,7 +54,8 @@ TEST_P(EndPanelButtonsTest, OffersTheButtonsOfItsCase) {
         controls->ButtonSetting();
     }
     EXPECT_EQ(ButtonNames(*gc), WithFirst(c.first)) << c.what;
-    EXPECT_EQ(FirstButtonText(*gc), c.first) << c.what;
+    // The loss panel's first button keeps its name and says plainly what it offers.
+    EXPECT_EQ(FirstButtonText(*gc), type == "Fail" ? std::string("Try Again") : c.first) << c.what;
     EXPECT_TRUE(Panel(*gc)->activeSelf()) << c.what;
     EXPECT_EQ(SecondGroup(*gc)->activeSelf(), type != "Win") << c.what;
     const std::string board = c.board;

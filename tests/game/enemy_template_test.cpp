@@ -20,7 +20,9 @@ TEST_F(EnemyTemplate, CopyIsALivingEnemyWithItsBarShadowAndEffects) {
     EXPECT_EQ(world().layers().NameToLayer("Enemy"), kEnemyLayer);
     EXPECT_NE(obj.GetComponent<CircleCollider2D>(), nullptr);
     // Handles point at the copy's own children, not at the template's.
-    EXPECT_EQ(e.heartObject->parent(), &obj);
+    ASSERT_NE(e.heartObject->parent(), nullptr);
+    EXPECT_EQ(e.heartObject->parent()->name(), "HealthBar");
+    EXPECT_EQ(e.heartObject->parent()->parent(), &obj);
     EXPECT_FALSE(e.heartObject->activeSelf());
     EXPECT_EQ(e.objectShadow->parent(), &obj);
     ASSERT_EQ(e.efxHitStraight.size(), 2u);

@@ -126,6 +126,28 @@ TEST_F(PlaySignals, AHeartLostShowsAtTheFortAndOnTheCounter) {
     EXPECT_TRUE(flash->flashing());
 }
 
+TEST_F(PlaySignals, EveryRoadEndsAtABaseInViewAndASeaLaneAtAHarbour) {
+    struct Case {
+        int map;
+        bool sea;  // the map has a sea lane
+    };
+    for (const Case& c : {Case{1, false}, Case{4, true}, Case{10, true}}) {
+        SCOPED_TRACE(c.map);
+        LoadMap(c.map);
+        const std::vector<BaseHit*> bases = world().FindObjectsOfType<BaseHit>();
+        ASSERT_FALSE(bases.empty());
+        bool harbour = false;
+        const Camera* field = CameraNamed("Main Camera");
+        for (const BaseHit* base : bases) {
+            harbour = harbour || base->gameObject()->name() == "Harbour";
+            const Vec2 at = field->WorldToScreen(base->gameObject()->position());
+            EXPECT_TRUE(at.x > 0 && at.x < Screen::kWidth && at.y > 0 && at.y < Screen::kHeight)
+                << base->gameObject()->name() << " at " << at.x << ", " << at.y;
+        }
+        EXPECT_EQ(harbour, c.sea);
+    }
+}
+
 TEST_F(PlaySignals, TheCurtainOpensWithItsSound) {
     WriteSetting(keys::SoundNormal(), 1);
     RegisterPlayScene(world());

@@ -62,8 +62,10 @@ TEST_F(Text, DrawsInItsColourAtTheSizeRule) {
 
 TEST_F(Text, ALineWiderThanItsRoomIsDrawnSmallerToFitAndAShortOneIsLeftAlone) {
     AddText("Congratulations! You have completed map 1");
+    text->fontSize = 36;  // the whole line on the frame, so its width is measured, not cut
     const Box free = Find(Frame("no limit"), Reddish);
     ASSERT_GT(free.width(), 500);
+    ASSERT_LT(free.maxX, 850);
     struct Case {
         const char* what;
         TextAlign align;
@@ -71,18 +73,20 @@ TEST_F(Text, ALineWiderThanItsRoomIsDrawnSmallerToFitAndAShortOneIsLeftAlone) {
         int anchor;  // the screen x the aligned end keeps
     };
     for (const Case& c :
-         {Case{"centred", TextAlign::Center, 3.0f, 427}, Case{"from the left", TextAlign::Left, 2.0f, 427}}) {
+         {Case{"centred", TextAlign::Center, 4.0f, 427}, Case{"from the left", TextAlign::Left, 3.0f, 427}}) {
         SCOPED_TRACE(c.what);
         text->alignment = c.align;
         text->maxWidth = c.room;
         const Box fitted = Find(Frame(c.what), Reddish);
         ASSERT_GT(fitted.count, 100);
         EXPECT_LE(fitted.width(), c.room * 100 + 2);
+        // Fitted in whole pixels an em, so up to one em pixel in 20 narrower than the room.
         EXPECT_GE(fitted.width(), c.room * 100 * 0.9f) << "shrunk no more than it needs";
         const double anchored = c.align == TextAlign::Left ? fitted.minX : (fitted.minX + fitted.maxX) / 2.0;
         EXPECT_NEAR(anchored, c.anchor, 6);
     }
-    text->maxWidth = 8;
+    text->alignment = TextAlign::Center;
+    text->maxWidth = 10;
     EXPECT_EQ(Find(Frame("room to spare"), Reddish).width(), free.width());
 }
 

@@ -88,6 +88,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildHeartsFlash(w, *gc);
     BuildPausedVeil(w);
     BuildPlayControls(w, *gc);
+    BuildFastForwardMark(w);
     BuildEndPanel(w, *gc);
     gc->seams.heartLostAt = [&w](Vec3 where) { BaseHit::HitNearest(w, where); };
     gc->seams.resetCamera = [] {

@@ -18,12 +18,21 @@ constexpr int kFontPaused = 44;
 constexpr Color kVeilTint{0.04f, 0.06f, 0.1f, 0.45f};
 constexpr float kNoteY = kBuyButtonY + 0.78f;  // just over the buy bar
 constexpr int kFontNote = 18;
+constexpr int kFontFastForward = 20;
+constexpr Vec3 kFastForwardBadge{0.2f, 0.3f, 0};  // over the button's top right
 
 }  // namespace
 
 void PausedVeil::Update() {
     const ButtonGame* game = ButtonGame::instance.Get();
     const bool shown = game && game->PauseOwnerType() == PauseType::buttonPause;
+    for (const auto& child : gameObject()->children())
+        if (child->activeSelf() != shown) child->SetActive(shown);
+}
+
+void FastForwardMark::Update() {
+    const ButtonGame* game = ButtonGame::instance.Get();
+    const bool shown = game && game->timeScaleFaster == 2;
     for (const auto& child : gameObject()->children())
         if (child->activeSelf() != shown) child->SetActive(shown);
 }
@@ -81,6 +90,18 @@ void BuildPausedVeil(World& w) {
         UiLabel(w, "PausedWord", root, {0, 0.1f, 0}, kFontPaused, TextAlign::Center, ui::kTextTitle);
     word->text = "Paused";
     word->gameObject()->SetActive(false);
+}
+
+void BuildFastForwardMark(World& w) {
+    GameObject* button = w.Find("ButtonFaster");
+    if (!button) return;
+    GameObject* mark = w.CreateObject("FastForwardMark", button);
+    mark->AddComponent<FastForwardMark>();
+    Handle<TextRenderer> badge =
+        UiLabel(w, "Badge", mark, kFastForwardBadge, kFontFastForward, TextAlign::Center, ui::kTextTitle);
+    badge->text = "2\u00d7";
+    badge->sortingOrder = ui::kOrderPlate + 2;
+    badge->gameObject()->SetActive(false);
 }
 
 void BuildHeartsFlash(World& w, GameController& level) {

@@ -1,6 +1,7 @@
 // Signals of the Play scene that read at a glance: the field dimmed under a "Paused" word while
-// the pause button holds the game, the hearts counter flashing at every heart lost, and one short
-// line answering a tap on a locked buy card with the map that opens it.
+// the pause button holds the game, a badge on the fast-forward button while it doubles the speed, the hearts
+// counter flashing at every heart lost, and one short line answering a tap on a locked buy card with the map
+// that opens it.
 #pragma once
 
 #include <string>
@@ -17,6 +18,13 @@ namespace tf {
 // Shows its object's children (the veil and the word) exactly while the pause button owns the
 // pause; the settings panel and the end of a level say so themselves.
 class PausedVeil : public ComponentT<PausedVeil, Behaviour> {
+  public:
+    void Update() override;
+};
+
+// While fast-forward holds the game at double speed, a "2\u00d7" badge on the button says so, as
+// plainly as the pause button's veil says the game stands still.
+class FastForwardMark : public ComponentT<FastForwardMark, Behaviour> {
   public:
     void Update() override;
 };
@@ -67,6 +75,8 @@ class CaptionBesideCount : public ComponentT<CaptionBesideCount, Behaviour> {
 std::string LockedCardLine(int unlockMap, bool bomb);
 
 void BuildPausedVeil(World& w);
+// After the control buttons: the badge on the fast-forward button.
+void BuildFastForwardMark(World& w);
 // After the HUD: the flash on its hearts counter.
 void BuildHeartsFlash(World& w, GameController& level);
 // The line above the buy bar that answers a tap which did nothing.

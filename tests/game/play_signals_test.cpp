@@ -1,7 +1,8 @@
 // The Play scene's signals as a player meets them: the field dimmed under "Paused" while the pause
-// button holds the game, a locked buy card showing only its lock and saying which map opens it,
-// the switch buttons looking their state, a heart lost shown at the fort and on the counter, the
-// curtain's opening sound, and enemy health bars that stay upright above their enemy.
+// button holds the game, the fast-forward button's badge, a locked buy card showing only its lock
+// and saying which map opens it, the switch buttons looking their state, a heart lost shown at the
+// fort and on the counter, the curtain's opening sound, and enemy health bars that stay upright
+// above their enemy.
 #include <string>
 
 #include "enemies/enemy.h"
@@ -54,6 +55,27 @@ TEST_F(PlaySignals, TheFieldDimsUnderPausedOnlyWhileThePauseButtonHoldsIt) {
     Tap(ControlOnScreen(game.buttonSetting));
     EXPECT_EQ(Scale(), 0);
     EXPECT_FALSE(veil->activeSelf()) << "the settings panel says it is paused itself";
+}
+
+TEST_F(PlaySignals, FastForwardWearsItsBadgeWhileItDoublesTheSpeed) {
+    LoadMap(2);
+    ButtonGame& game = *ButtonGame::instance;
+    GameController::instance->isOffHand = true;
+    EnemyMoveController::instance->isTestTimeScale = true;
+    GameObject* badge = Child("FastForwardMark", "Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->activeInHierarchy());
+
+    Tap(ControlOnScreen(game.buttonFaster));
+    ASSERT_EQ(Scale(), 2);
+    EXPECT_TRUE(badge->activeInHierarchy());
+    EXPECT_EQ(badge->GetComponent<TextRenderer>()->text, "2\u00d7");
+    Tap(ControlOnScreen(game.buttonPause));
+    EXPECT_TRUE(badge->activeInHierarchy()) << "paused, the button still holds double speed for the resume";
+    Tap(ControlOnScreen(game.buttonPause));
+    Tap(ControlOnScreen(game.buttonFaster));
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_FALSE(badge->activeInHierarchy());
 }
 
 TEST_F(PlaySignals, ALockedCardShowsOnlyItsLockAndATapSaysWhichMapOpensIt) {

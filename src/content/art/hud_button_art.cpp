@@ -111,7 +111,7 @@ Look LookOf(HudButton button) {
         case HudButton::resume:
             return {kButton, kWhite};
         case HudButton::faster2x:
-            return {kOrange, kWhite};
+            return {kOrange, kWhite, true};
         case HudButton::waveOn:
             return {kRed, kWhite};
         case HudButton::waveOff:

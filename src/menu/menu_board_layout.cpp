@@ -41,11 +41,14 @@ TerrainTheme PageTheme(int page) {
     return kThemes[page < 0 ? 0 : page % n];
 }
 
-std::vector<Vec2> RoadLine(int buttons) {
+std::vector<Vec2> RoadLine(int buttons, float beyond) {
     std::vector<Vec2> line;
-    // From half a spacing before the first button to half a spacing after the last: the edges.
-    const int steps = buttons * kRoadSamples;
-    for (int i = 0; i <= steps; ++i) line.push_back(RoadPoint(-0.5f + static_cast<float>(i) / kRoadSamples));
+    // From half a spacing before the first button to half a spacing after the last (the edges),
+    // each end reaching `beyond` further.
+    const int extra = static_cast<int>(std::ceil(beyond / kSpacing * kRoadSamples));
+    const int steps = buttons * kRoadSamples + 2 * extra;
+    for (int i = 0; i <= steps; ++i)
+        line.push_back(RoadPoint(-0.5f + static_cast<float>(i - extra) / kRoadSamples));
     return line;
 }
 

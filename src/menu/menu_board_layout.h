@@ -17,6 +17,9 @@ inline constexpr float kPageHeight = Screen::kHeight / 100.0f;
 inline constexpr float kSpacing = kPageWidth / kMapsPerPage;
 inline constexpr float kButtonSize = 0.74f;
 inline constexpr float kRoadWidth = 0.34f;
+// The farthest a finger may pull the board past its first or its last page. The land (and its
+// road) goes on that far beyond them, so a pull never uncovers the dark behind the board.
+inline constexpr float kMaxOverscroll = 4.0f;
 
 // The centre of map `map`'s button (1-based).
 Vec2 MapButtonPosition(int map);
@@ -24,8 +27,9 @@ int PageCount(int buttons = kMapButtons);
 // The part of the board page `page` (0-based) covers; the board's origin is page 0's centre.
 Rect PageRect(int page);
 TerrainTheme PageTheme(int page);
-// The road's centre line through every button, from the board's left edge to its right edge.
-std::vector<Vec2> RoadLine(int buttons = kMapButtons);
+// The road's centre line through every button, from the board's left edge to its right edge,
+// and `beyond` world units further at each end.
+std::vector<Vec2> RoadLine(int buttons = kMapButtons, float beyond = 0);
 // The board's x when its last page fills the screen (its first page does at 0).
 float LastPageX(int buttons = kMapButtons);
 

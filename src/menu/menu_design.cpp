@@ -33,7 +33,8 @@ void ReadScroll(const nlohmann::json& value, MenuDesign& d) {
     d.scrollForce = static_cast<float>(fields.Number("force", d.scrollForce, 0, 200));
     d.scrollDrag = static_cast<float>(fields.Number("drag", d.scrollDrag, 0, 60));
     d.wheelForce = static_cast<float>(fields.Number("wheelForce", d.wheelForce, 0, 100));
-    d.overscroll = static_cast<float>(fields.Number("overscroll", d.overscroll, 0.2, 4));
+    d.overscroll =
+        static_cast<float>(fields.Number("overscroll", d.overscroll, 0.2, menu_layout::kMaxOverscroll));
     fields.RejectUnknownKeys();
 }
 

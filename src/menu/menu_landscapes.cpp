@@ -31,7 +31,7 @@ int LastPageOfLand(int first) {
 
 Rect LandArea(int first, int last) {
     const Rect from = BoardPageArea(first);
-    const Rect to = menu_layout::PageRect(last);
+    const Rect to = BoardPageArea(last);
     return {from.x, from.y, to.x + to.w - from.x, from.h};
 }
 
@@ -40,7 +40,8 @@ MapLook LandLook(int first, int last, float pixelsPerUnit) {
     look.world = LandArea(first, last);
     look.pixelsPerUnit = pixelsPerUnit;
     look.theme = PageTheme(first);
-    look.roads.push_back({menu_layout::RoadLine(), menu_layout::kRoadWidth, false});
+    look.roads.push_back({menu_layout::RoadLine(menu_layout::kMapButtons, menu_layout::kMaxOverscroll),
+                          menu_layout::kRoadWidth, false});
     look.seed = static_cast<uint32_t>(101 + first);
     return look;
 }
@@ -110,6 +111,12 @@ Rect BoardPageArea(int page) {
         r.x -= kBlendWidth;
         r.w += kBlendWidth;
     }
+    // The first and the last page reach as far as the board can be pulled past them.
+    if (page == 0) {
+        r.x -= menu_layout::kMaxOverscroll;
+        r.w += menu_layout::kMaxOverscroll;
+    }
+    if (page == menu_layout::PageCount() - 1) r.w += menu_layout::kMaxOverscroll;
     return r;
 }
 

@@ -139,6 +139,7 @@ bool RegisterEnemyTemplate(World& world, const EnemySpec& layout) {
     for (const std::string& p : problems) log::Error("enemy template \"" + layout.name + "\": " + p);
     if (!problems.empty()) return false;
     if (world.layers().LayerToName(kEnemyLayer).empty()) world.layers().SetName(kEnemyLayer, kEnemyLayerName);
+    world.layers().IgnoreCollisionAmong({kEnemyLayer, kDeadEnemyLayer});  // no contact rule pairs enemies
     world.RegisterTemplate(layout.name, [&world, layout](GameObject& root) { Build(world, root, layout); });
     return true;
 }

@@ -156,6 +156,82 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoTicks) {
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "r:update"), 1);
 }
 
+TEST_F(LifecycleTest, SleepingAndDestroyedBehavioursKeepTheOthersInCreationOrder) {
+    std::vector<GameObject*> objects;
+    for (const char* tag : {"a", "b", "c", "d"}) {
+        objects.push_back(world.CreateObject(tag));
+        objects.back()->AddComponent<Recorder>()->tag = tag;
+    }
+    Step();
+    objects[1]->SetActive(false);  // asleep, as in a pool
+    world.Destroy(objects[2]);
+    Step();
+    g_events.clear();
+    Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:update", "d:update"}));
+    objects[1]->SetActive(true);
+    world.CreateObject("e")->AddComponent<Recorder>()->tag = "e";
+    g_events.clear();
+    Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:update", "b:update", "d:update", "e:start", "e:update"}))
+        << "a behaviour back from sleep ticks in its creation place";
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>().size(), 4u);
+}
+
+// A behaviour that takes itself off its object from one of its own hooks, then still uses its
+// own members before returning: the engine keeps it whole until the hook returns.
+struct SelfRemover : ComponentT<SelfRemover, Behaviour> {
+    std::string hook;  // which hook removes it
+    std::string said;
+    void Start() override { MaybeLeave("start"); }
+    void Update() override { MaybeLeave("update"); }
+    void OnApplicationPause(bool) override { MaybeLeave("pause"); }
+    void MaybeLeave(const std::string& now) {
+        if (now != hook) return;
+        gameObject()->RemoveComponent(this);
+        said = hook + " finished";  // this object's own memory, after the removal
+        g_events.push_back(said);
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourRemovingItselfFinishesItsHookAndIsGoneAfter) {
+    for (const char* hook : {"start", "update", "pause"}) {
+        SCOPED_TRACE(hook);
+        g_events.clear();
+        GameObject* o = world.CreateObject(hook);
+        auto* b = o->AddComponent<SelfRemover>();
+        b->hook = hook;
+        Handle<SelfRemover> handle(b);
+        Step();
+        world.BroadcastApplicationPause(true);
+        EXPECT_EQ(g_events, std::vector<std::string>{std::string(hook) + " finished"});
+        EXPECT_FALSE(handle) << "gone once its hook has returned";
+        EXPECT_EQ(o->GetComponent<SelfRemover>(), nullptr);
+        Step();
+        EXPECT_EQ(g_events.size(), 1u);
+    }
+}
+
+TEST_F(LifecycleTest, HandlesOfDifferentTypesAgreeOnTheSameObject) {
+    GameObject* o = world.CreateObject("a");
+    auto* r = o->AddComponent<Recorder>();
+    Handle<Recorder> typed(r);
+    Handle<Behaviour> base(typed);
+    Handle<Component> copied = base;
+    EXPECT_EQ(base.Get(), r);
+    EXPECT_EQ(copied.Get(), r);
+    EXPECT_TRUE(copied == Handle<Component>(r));
+    Handle<Recorder> other(world.CreateObject("b")->AddComponent<Recorder>());
+    EXPECT_FALSE(typed == other);
+    world.Destroy(o);
+    world.Destroy(other->gameObject());
+    Step();
+    EXPECT_EQ(base.Get(), nullptr);
+    EXPECT_EQ(copied.Get(), nullptr);
+    EXPECT_TRUE(typed == other) << "two handles whose objects are gone both read empty";
+    EXPECT_TRUE(typed == nullptr);
+}
+
 struct Service : ComponentT<Service, Behaviour> {
     static inline Handle<Service> instance;
     void Awake() override { ClaimInstanceOrLeave(instance, this); }

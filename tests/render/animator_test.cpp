@@ -20,10 +20,12 @@ class Probe : public ComponentT<Probe, Behaviour> {
         BindMethod("OnStart", &Probe::OnStart);
         BindMethod("OnStep", &Probe::OnStep);
         BindMethod("Hide", &Probe::Hide);
+        BindMethod("RemoveAnimator", &Probe::RemoveAnimator);
     }
     void OnStart() { ++starts; }
     void OnStep() { ++steps; }
     void Hide() { gameObject()->SetActive(false); }
+    void RemoveAnimator() { gameObject()->RemoveComponent(gameObject()->GetComponent<Animator>()); }
     int starts = 0;
     int steps = 0;
 };
@@ -180,6 +182,22 @@ TEST_F(AnimatorTest, AnEventThatHidesTheObjectEndsTheFrame) {
     Play(clip);
     Run(1, 0.75f);
     EXPECT_FALSE(obj->activeSelf());
+    EXPECT_EQ(probe->steps, 0);
+}
+
+TEST_F(AnimatorTest, AnEventThatRemovesTheAnimatorEndsItsFrameAndItIsGoneAfter) {
+    Renderer renderer(world, RendererConfig{RendererConfig::Mode::None});
+    AnimationClip clip;
+    clip.length = 1;
+    clip.Event(0.25f, "RemoveAnimator").Event(0.5f, "OnStep");
+    Play(clip);
+    Handle<Animator> handle(anim);
+    renderer.Animate(0.75f, 0.75f);
+    EXPECT_EQ(probe->steps, 0) << "the removed animator fires nothing more";
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(obj->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(renderer.registry().animators.size(), 0u);
+    renderer.Animate(0.75f, 0.75f);
     EXPECT_EQ(probe->steps, 0);
 }
 

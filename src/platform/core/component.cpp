@@ -19,7 +19,18 @@ bool Component::IsActiveAndEnabled() const {
 // A copy starts its own life: it is woken, started and registered afresh.
 Behaviour::Behaviour(const Behaviour& o) : Component(o), methods_(o.methods_) {}
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    if (tickedBy_) tickedBy_->ForgetBehaviour(*this);
+}
+
+bool ComponentCall::KeepUntilReturn(std::shared_ptr<Component>& removed) {
+    for (ComponentCall* call = innermost_; call; call = call->outer_) {
+        if (call->component_ != removed.get()) continue;
+        if (!call->kept_) call->kept_ = std::move(removed);
+        return true;
+    }
+    return false;
+}
 
 namespace {
 World* WorldOf(const Behaviour& b) {

@@ -1,6 +1,7 @@
 // Components attach to scene objects; behaviours are components with lifecycle hooks.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ namespace tf {
 class GameObject;
 class Collider2D;
 class Engine;
+class World;
 
 class Component : public Object {
   public:
@@ -106,6 +108,28 @@ class Behaviour : public Component {
     bool awoken_ = false;
     bool started_ = false;
     bool registered_ = false;
+    World* tickedBy_ = nullptr;  // the world whose tick list holds this behaviour, while it does
+    size_t tickSlot_ = 0;        // where in that list
+};
+
+// Marks a component whose hook the engine is calling. A component removed from its object
+// during its own call (a behaviour that removes itself from its Update, an animator whose event
+// removes it) is kept until that call returns, instead of being freed under its own feet.
+class ComponentCall {
+  public:
+    explicit ComponentCall(Component& c) : component_(&c), outer_(innermost_) { innermost_ = this; }
+    ~ComponentCall() { innermost_ = outer_; }
+    ComponentCall(const ComponentCall&) = delete;
+    ComponentCall& operator=(const ComponentCall&) = delete;
+
+    // Takes `removed` into the call under way on it, if there is one; false when none is.
+    static bool KeepUntilReturn(std::shared_ptr<Component>& removed);
+
+  private:
+    Component* component_;
+    ComponentCall* outer_;
+    std::shared_ptr<Component> kept_;  // let go when the call returns
+    inline static ComponentCall* innermost_ = nullptr;
 };
 
 }  // namespace tf

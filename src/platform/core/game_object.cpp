@@ -85,7 +85,7 @@ std::shared_ptr<GameObject> GameObject::TakeFromParent() {
 
 void GameObject::AppendTo(GameObject* parent, std::shared_ptr<GameObject> self) {
     parent_ = parent;
-    ++transformEpoch_;
+    PoseChanged();
     if (parent) {
         parent->children_.push_back(std::move(self));
         SetWorldRecursive(parent->world_);
@@ -117,7 +117,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
         localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
     }
-    ++transformEpoch_;
+    PoseChanged();
     RefreshActivation();
 }
 
@@ -184,6 +184,7 @@ void GameObject::RemoveComponent(Component* c) {
     // Erase again by identity: the hooks above may have changed the list.
     components_.erase(std::remove(components_.begin(), components_.end(), keep), components_.end());
     keep->owner_ = nullptr;
+    ComponentCall::KeepUntilReturn(keep);  // else it goes now
 }
 
 bool GameObject::SendMessage(const std::string& method) {
@@ -224,6 +225,7 @@ void GameObject::RefreshActivation() {
         }
         if (live == c->live_) continue;
         c->live_ = live;
+        if (b && b->tickedBy_) b->tickedBy_->SetTicking(*b, live);
         c->OnLiveChanged(live);
         if (!b) continue;
         if (live) {

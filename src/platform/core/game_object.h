@@ -2,6 +2,8 @@
 // An object owns its children and its components; a root object is owned by the world.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,23 +58,32 @@ class GameObject : public Object {
     Vec3 localPosition() const { return localPos_; }
     void SetLocalPosition(Vec3 p) {
         localPos_ = p;
-        ++transformEpoch_;
+        PoseChanged();
     }
     float localRotation() const { return localRot_; }
     void SetLocalRotation(float deg) {
         localRot_ = deg;
-        ++transformEpoch_;
+        PoseChanged();
     }
     // Euler read-back of the local z angle, in [0, 360).
     float localEulerZ() const { return NormalizeAngle(localRot_); }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
-        ++transformEpoch_;
+        PoseChanged();
     }
     // Changes whenever any object's pose or parent changes, so services that mirror world
     // poses (physics) can skip their sync when nothing moved.
     static uint64_t TransformEpoch() { return transformEpoch_; }
+    // The epoch of the latest change to this object's world pose: its own local pose or parent,
+    // or those of any object above it. Equal to an earlier reading exactly when nothing that
+    // decides the world pose has changed since, so a service can skip objects that held still
+    // without working their poses out.
+    uint64_t WorldPoseStamp() const {
+        uint64_t stamp = poseStamp_;
+        for (const GameObject* o = parent_; o; o = o->parent_) stamp = std::max(stamp, o->poseStamp_);
+        return stamp;
+    }
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
@@ -139,6 +150,7 @@ class GameObject : public Object {
     void SetWorldRecursive(World* w);
     void CollectComponents(std::vector<std::shared_ptr<Component>>& out);
     void MarkDestroyed();
+    void PoseChanged() { poseStamp_ = ++transformEpoch_; }
     std::shared_ptr<GameObject> TakeFromParent();
     void AppendTo(GameObject* parent, std::shared_ptr<GameObject> self);
 
@@ -156,6 +168,7 @@ class GameObject : public Object {
     Vec3 localPos_{};
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
+    uint64_t poseStamp_ = 0;  // the epoch of this object's latest local pose or parent change
     inline static uint64_t transformEpoch_ = 0;
 };
 

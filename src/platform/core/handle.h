@@ -48,27 +48,29 @@ class CloneContext {
     CloneContext* previous_;
 };
 
+// A weak reference that also keeps the plain pointer, so reading it costs one check of the
+// object's reference count instead of taking (and dropping) a temporary strong reference. That is
+// sound because everything that destroys objects runs on the game's one thread: while the count
+// says the object lives, nothing can end it before the caller is done with the pointer.
 template <class T>
 class Handle {
   public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) { Reset(p); }
-    Handle(const std::shared_ptr<T>& p) : ptr_(p) {}
+    Handle(const std::shared_ptr<T>& p) : ptr_(p), raw_(p.get()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& o) : ptr_(o.Weak()) {}
-    Handle(const Handle& o) : ptr_(o.ptr_) { RecordForClone(); }
+    Handle(const Handle<U>& o) : ptr_(o.Weak()), raw_(o.Get()) {}
+    Handle(const Handle& o) : ptr_(o.ptr_), raw_(o.raw_) { RecordForClone(); }
     Handle& operator=(const Handle& o) {
         ptr_ = o.ptr_;
+        raw_ = o.raw_;
         return *this;
     }
     Handle(Handle&&) noexcept = default;
     Handle& operator=(Handle&&) noexcept = default;
 
-    T* Get() const {
-        auto s = ptr_.lock();
-        return s.get();  // the owner keeps it alive; the temporary lock only tests expiry
-    }
+    T* Get() const { return ptr_.expired() ? nullptr : raw_; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return !ptr_.expired(); }
@@ -77,22 +79,29 @@ class Handle {
     void Reset(T* p = nullptr) {
         if (!p) {
             ptr_.reset();
+            raw_ = nullptr;
             return;
         }
-        ptr_ = std::static_pointer_cast<T>(static_cast<Object*>(p)->shared_from_this());
+        auto shared = std::static_pointer_cast<T>(static_cast<Object*>(p)->shared_from_this());
+        raw_ = shared.get();
+        ptr_ = std::move(shared);
     }
     const std::weak_ptr<T>& Weak() const { return ptr_; }
 
   private:
     void RecordForClone() {
         CloneContext* ctx = CloneContext::Active();
-        auto s = ptr_.lock();
-        if (!ctx || !s) return;
-        ctx->Record(static_cast<const Object*>(s.get()), [this](const std::shared_ptr<Object>& copy) {
-            if (auto typed = std::dynamic_pointer_cast<T>(copy)) ptr_ = typed;
+        T* target = Get();
+        if (!ctx || !target) return;
+        ctx->Record(static_cast<const Object*>(target), [this](const std::shared_ptr<Object>& copy) {
+            if (auto typed = std::dynamic_pointer_cast<T>(copy)) {
+                raw_ = typed.get();
+                ptr_ = std::move(typed);
+            }
         });
     }
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;  // followed only while ptr_ says the object lives
 };
 
 template <class T>

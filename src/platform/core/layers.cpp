@@ -3,6 +3,7 @@
 namespace tf {
 
 Layers::Layers() {
+    collides_.fill(kAllLayers);
     names_[0] = "Default";
     names_[1] = "TransparentFX";
     names_[2] = "Ignore Raycast";
@@ -24,6 +25,24 @@ const std::string& Layers::LayerToName(int layer) const {
 
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) names_[layer] = std::move(name);
+}
+
+void Layers::IgnoreCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    const LayerMask before = collides_[a];
+    if (ignore) {
+        collides_[a] &= ~Bit(b);
+        collides_[b] &= ~Bit(a);
+    } else {
+        collides_[a] |= Bit(b);
+        collides_[b] |= Bit(a);
+    }
+    if (collides_[a] != before) ++collisionVersion_;
+}
+
+void Layers::IgnoreCollisionAmong(std::initializer_list<int> layers) {
+    for (int a : layers)
+        for (int b : layers) IgnoreCollision(a, b);
 }
 
 LayerMask Layers::Mask(const std::string& name) const {

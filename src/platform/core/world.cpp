@@ -38,6 +38,9 @@ void World::Clear() {
     sequences_.clear();
     scheduled_.clear();
     templates_.clear();
+    // Whatever outlives the world (held from outside) must not report back to it.
+    for (const TickSlot& slot : behaviours_)
+        if (slot.behaviour) slot.behaviour->tickedBy_ = nullptr;
     behaviours_.clear();
 }
 
@@ -237,15 +240,24 @@ void World::LoadPendingScene() {
 void World::RegisterBehaviour(Behaviour& b) {
     if (b.registered_) return;
     b.registered_ = true;
-    behaviours_.push_back(std::static_pointer_cast<Behaviour>(b.shared_from_this()));
+    b.tickedBy_ = this;
+    b.tickSlot_ = behaviours_.size();
+    behaviours_.push_back({&b, b.IsActiveAndEnabled()});
+}
+
+void World::ForgetBehaviour(Behaviour& b) {
+    behaviours_[b.tickSlot_] = {nullptr, false};
+    b.tickedBy_ = nullptr;
 }
 
 void World::RunStartsAndUpdates() {
     // Behaviours created during this phase wait for the next frame.
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto b = behaviours_[i].lock();
-        if (!b || !b->IsActiveAndEnabled() || b->gameObject()->destroyed()) continue;
+        if (!behaviours_[i].live) continue;  // asleep, disabled or gone
+        Behaviour* b = behaviours_[i].behaviour;
+        if (b->gameObject()->destroyed()) continue;
+        ComponentCall call(*b);
         if (!b->started_) {
             b->started_ = true;
             b->Start();
@@ -255,20 +267,26 @@ void World::RunStartsAndUpdates() {
     }
 }
 
+void World::BroadcastToLive(void (Behaviour::*hook)(bool), bool value) {
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!behaviours_[i].live) continue;
+        Behaviour* b = behaviours_[i].behaviour;
+        ComponentCall call(*b);
+        (b->*hook)(value);
+    }
+}
+
 void World::BroadcastApplicationPause(bool paused) {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (auto b = behaviours_[i].lock(); b && b->IsActiveAndEnabled()) b->OnApplicationPause(paused);
+    BroadcastToLive(&Behaviour::OnApplicationPause, paused);
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (auto b = behaviours_[i].lock(); b && b->IsActiveAndEnabled()) b->OnApplicationFocus(focused);
+    BroadcastToLive(&Behaviour::OnApplicationFocus, focused);
 }
 
 void World::CompactBehaviours() {
-    behaviours_.erase(
-        std::remove_if(behaviours_.begin(), behaviours_.end(), [](const auto& w) { return w.expired(); }),
-        behaviours_.end());
+    std::erase_if(behaviours_, [](const TickSlot& slot) { return !slot.behaviour; });
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->tickSlot_ = i;
 }
 
 void World::EndFrame() {
@@ -331,13 +349,15 @@ void World::ResumePhase(bool endOfFrame) {
     const long long frame = time_.frameCount();
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) {
-        Sequence s = sequences_[i];  // the list may grow while we resume
-        if (s.runner->finished()) continue;
-        if (s.owner.expired()) {
-            s.runner->Stop();
+        // The list may grow while we resume, so it is indexed afresh each time; the runner stays
+        // where it is, owned by its entry until the end of the frame.
+        SequenceRunner* runner = sequences_[i].runner.get();
+        if (runner->finished()) continue;
+        if (sequences_[i].owner.expired()) {
+            runner->Stop();
             continue;
         }
-        const WaitCondition& c = s.runner->wait();
+        const WaitCondition& c = runner->wait();
         if ((c.kind == K::EndOfFrame) != endOfFrame || frame <= c.afterFrame) continue;
         bool ready = true;
         switch (c.kind) {
@@ -354,8 +374,8 @@ void World::ResumePhase(bool endOfFrame) {
                 break;
         }
         if (!ready) continue;
-        s.runner->Resume();
-        ReportIfFailed(s);
+        runner->Resume();
+        ReportIfFailed(sequences_[i]);
     }
 }
 

@@ -47,9 +47,9 @@ class World {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& w : behaviours_)
-            if (auto b = w.lock())
-                if (auto t = dynamic_cast<T*>(b.get()); t && b->IsActiveAndEnabled()) out.push_back(t);
+        for (const TickSlot& slot : behaviours_)
+            if (slot.live)
+                if (auto t = dynamic_cast<T*>(slot.behaviour)) out.push_back(t);
         return out;
     }
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
@@ -95,6 +95,9 @@ class World {
     void CancelScheduled(const Behaviour& owner, const std::string* method);
     bool IsScheduled(const Behaviour& owner, const std::string& method) const;
     void RegisterBehaviour(Behaviour& b);
+    // Kept up to date by the behaviours themselves: whether one ticks, and that one is gone.
+    void SetTicking(const Behaviour& b, bool live) { behaviours_[b.tickSlot_].live = live; }
+    void ForgetBehaviour(Behaviour& b);
     size_t pendingScheduledCalls() const { return scheduled_.size(); }
     size_t runningSequences() const;
 
@@ -123,8 +126,16 @@ class World {
     void CompactBehaviours();
     void ReportIfFailed(const Sequence& s);
 
+    // A registered behaviour with whether it is live, read together so that the frame's tick
+    // pass walks one compact list and never touches a behaviour that is asleep in a pool.
+    struct TickSlot {
+        Behaviour* behaviour;  // nullptr once destroyed, until the list is compacted
+        bool live;
+    };
+    void BroadcastToLive(void (Behaviour::*hook)(bool), bool value);
+
     std::vector<std::shared_ptr<GameObject>> roots_;
-    std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+    std::vector<TickSlot> behaviours_;  // creation order
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<Sequence> sequences_;
     std::map<uint64_t, Scheduled> scheduled_;  // keyed by scheduling order

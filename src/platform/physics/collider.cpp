@@ -62,6 +62,10 @@ void CircleCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
     out.points.clear();
 }
 
+void CircleCollider2D::Authored(std::vector<float>& out) const {
+    out.assign({offset.x, offset.y, radius});
+}
+
 std::string CircleCollider2D::Problem() const {
     return FirstOf({SizeProblem("radius", radius), OffsetProblem(offset)});
 }
@@ -73,6 +77,10 @@ void BoxCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
         {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
 }
 
+void BoxCollider2D::Authored(std::vector<float>& out) const {
+    out.assign({offset.x, offset.y, size.x, size.y});
+}
+
 std::string BoxCollider2D::Problem() const {
     return FirstOf({SizeProblem("width", size.x), SizeProblem("height", size.y), OffsetProblem(offset)});
 }
@@ -81,6 +89,11 @@ void PolygonCollider2D::Describe(Vec2 scale, ColliderShape& out) const {
     out.kind = ColliderShape::Kind::Polygon;
     out.points.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) out.points[i] = Scaled(points[i] + offset, scale);
+}
+
+void PolygonCollider2D::Authored(std::vector<float>& out) const {
+    out.assign({offset.x, offset.y});
+    for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
 }
 
 std::string PolygonCollider2D::Problem() const {

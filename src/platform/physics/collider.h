@@ -32,6 +32,9 @@ class Collider2D : public Component {
 
     // The outline in the body's frame for an object of the given lossy scale.
     virtual void Describe(Vec2 scale, ColliderShape& out) const = 0;
+    // The authored values the outline is made from (offset, sizes, points) as one list of
+    // numbers, so physics can tell cheaply whether anything was edited since it last looked.
+    virtual void Authored(std::vector<float>& out) const = 0;
     // What is wrong with the authored values, or empty when they are fine.
     virtual std::string Problem() const = 0;
     virtual const char* typeName() const = 0;
@@ -49,6 +52,7 @@ class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {
     float radius = 0.5f;
 
     void Describe(Vec2 scale, ColliderShape& out) const override;
+    void Authored(std::vector<float>& out) const override;
     std::string Problem() const override;
     const char* typeName() const override { return "CircleCollider2D"; }
 };
@@ -59,6 +63,7 @@ class BoxCollider2D : public ComponentT<BoxCollider2D, Collider2D> {
     Vec2 size{1, 1};
 
     void Describe(Vec2 scale, ColliderShape& out) const override;
+    void Authored(std::vector<float>& out) const override;
     std::string Problem() const override;
     const char* typeName() const override { return "BoxCollider2D"; }
 };
@@ -69,6 +74,7 @@ class PolygonCollider2D : public ComponentT<PolygonCollider2D, Collider2D> {
     std::vector<Vec2> points;
 
     void Describe(Vec2 scale, ColliderShape& out) const override;
+    void Authored(std::vector<float>& out) const override;
     std::string Problem() const override;
     const char* typeName() const override { return "PolygonCollider2D"; }
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -50,9 +51,10 @@ b2Shape::Type TypeFor(const ColliderShape& s) {
 
 // --- Impl ------------------------------------------------------------------------------------
 
-Physics::Impl::Impl() {
+Physics::Impl::Impl(const Layers& l) : layers(l), collisionVersion(l.collisionVersion()) {
     world.SetAllowSleeping(false);
     world.SetContactListener(this);
+    world.SetContactFilter(this);
     motion.SetAllowSleeping(false);
 }
 
@@ -79,14 +81,51 @@ void Physics::Impl::EndContact(b2Contact* c) {
     contacts.End(ColliderOf(*c->GetFixtureA()), ColliderOf(*c->GetFixtureB()));
 }
 
+bool Physics::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return layers.Collides(colliders[a->GetUserData().pointer - 1].layer,
+                           colliders[b->GetUserData().pointer - 1].layer);
+}
+
+void Physics::Impl::Refilter(ColliderEntry& e) {
+    if (!e.fixture) return;
+    // Box2D drops pairs that may no longer meet at its next step; re-posing the body in place
+    // makes it also look for the pairs that may meet now.
+    e.fixture->Refilter();
+    e.body->SetTransform(e.body->GetPosition(), e.body->GetAngle());
+}
+
 void Physics::Impl::SyncAll() {
+    if (layers.collisionVersion() != collisionVersion) {
+        collisionVersion = layers.collisionVersion();
+        for (ColliderEntry& e : colliders)
+            if (e.collider) Refilter(e);
+    }
     for (size_t i = 0; i < colliders.size(); ++i)
         if (colliders[i].collider) Sync(static_cast<int>(i));
 }
 
+namespace {
+// Bit for bit, so that a value that is not a number still equals itself.
+bool SameNumbers(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+}  // namespace
+
 void Physics::Impl::Sync(int index) {
     ColliderEntry& e = colliders[index];
     const GameObject& o = *e.object;
+    if (o.layer() != e.layer) {
+        e.layer = o.layer();
+        Refilter(e);
+    }
+    // A collider whose object held still and whose authored values are as they were needs
+    // nothing: most of a crowded field stands still in any one step.
+    const uint64_t stamp = o.WorldPoseStamp();
+    e.collider->Authored(authoredScratch);
+    const bool edited = !SameNumbers(authoredScratch, e.authored);
+    if (e.posed && !edited && stamp == e.poseStamp) return;
+    if (edited) std::swap(e.authored, authoredScratch);
+    e.poseStamp = stamp;
     const Vec3 scale = o.lossyScale();
     e.collider->Describe({scale.x, scale.y}, scratch);
     const bool reshaped = !e.described || scratch != e.shape;
@@ -189,7 +228,7 @@ Physics* Physics::Current() {
     return g_current;
 }
 
-Physics::Physics(World& world) : impl_(std::make_unique<Impl>()) {
+Physics::Physics(World& world) : impl_(std::make_unique<Impl>(world.layers())) {
     g_current = this;
     std::function<void(GameObject&)> adopt = [&](GameObject& o) {
         for (const auto& c : o.components()) {
@@ -228,6 +267,7 @@ void Physics::Add(Collider2D& c) {
     const int i = TakeSlot(impl_->colliders, impl_->freeColliders);
     impl_->colliders[i].collider = &c;
     impl_->colliders[i].object = c.gameObject();
+    impl_->colliders[i].layer = c.gameObject()->layer();
     impl_->colliders[i].body = impl_->CreateBody(impl_->world);
     c.slot_.Set(this, i);
     impl_->Sync(i);  // queries this frame already see it

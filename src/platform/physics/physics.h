@@ -4,8 +4,10 @@
 // Objects are moved by setting their positions; each collider's body follows its object.
 // Nothing collides solidly: the colliders' bodies are never solved, so contacts only ever
 // report overlap.
-// Layers never filter contacts (an object may change layer mid-contact); they only filter
-// queries and picking.
+// Layers filter queries and picking by mask, and contacts by the world's layer collision matrix
+// (Layers::IgnoreCollision): two colliders whose layers do not collide never touch. A collider
+// whose object changes layer keeps the contacts its new layer allows and loses the others at
+// the next step (their exits are sent as usual), and finds the newly allowed ones then too.
 //
 // Query results point at colliders that are valid for the current frame only: never keep them.
 #pragma once

@@ -23,9 +23,12 @@ struct ColliderEntry {
     b2Fixture* fixture = nullptr;  // none while the shape is unusable
     ColliderShape shape;           // what the fixture was built from
     bool described = false;
-    std::string problem;  // the last authored-value problem reported, so it is said once
+    std::string problem;          // the last authored-value problem reported, so it is said once
+    std::vector<float> authored;  // what the outline was last described from
     b2Vec2 position{0, 0};
     float angle = 0;
+    uint64_t poseStamp = 0;  // the object's world pose stamp when the body was last posed
+    int layer = 0;           // the object's layer as the fixture's pairs were decided
     bool posed = false;
     bool badPoseReported = false;
 };
@@ -36,11 +39,13 @@ struct RigidbodyEntry {
     b2Body* body = nullptr;
 };
 
-struct Physics::Impl : b2ContactListener {
-    Impl();
+struct Physics::Impl : b2ContactListener, b2ContactFilter {
+    explicit Impl(const Layers& layers);
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // Whether two fixtures may meet at all: the layer collision matrix decides.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
     b2Body* CreateBody(b2World& in);
     Collider2D& ColliderOf(b2Fixture& f) const;
@@ -48,6 +53,8 @@ struct Physics::Impl : b2ContactListener {
     void SyncAll();
     void Sync(int index);
     void Reshape(int index);
+    // Lets Box2D decide the fixture's pairs again (after a layer or matrix change).
+    void Refilter(ColliderEntry& e);
     void StepRigidbodies(float dt);
     // Live colliders on a layer in `mask` among the fixtures near `box` that `hit` confirms
     // against the real shape, in creation order (defined with the queries).
@@ -59,7 +66,10 @@ struct Physics::Impl : b2ContactListener {
     std::vector<RigidbodyEntry> rigidbodies;
     std::vector<int> freeRigidbodies;
     TriggerContacts contacts;
+    const Layers& layers;
+    uint64_t collisionVersion = 0;  // of the matrix the pairs were decided by
     ColliderShape scratch;
+    std::vector<float> authoredScratch;
     std::vector<b2Fixture*> candidates;
     // The object pose epoch the bodies were last brought to; queries skip the sync when equal.
     uint64_t syncedEpoch = ~uint64_t{0};

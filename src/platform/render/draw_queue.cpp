@@ -9,16 +9,15 @@
 namespace tf {
 
 void DrawQueue::Build(LiveList<Drawable>& live) {
-    live.Snapshot(live_);
     items_.clear();
-    for (const auto& d : live_) {
-        const GameObject* obj = d->gameObject();
-        if (!obj || !d->IsActiveAndEnabled()) continue;
+    live.ForEach([&](const Drawable& d) {
+        const GameObject* obj = d.gameObject();
+        if (!obj || !d.IsActiveAndEnabled()) return;
         float z = obj->position().z;
         // A z that is not a number would break the ordering; it draws as z = 0.
         items_.push_back(
-            {d->sortingOrder, std::isfinite(z) ? z : 0.0f, d->Serial(), Layers::Bit(obj->layer()), d.get()});
-    }
+            {d.sortingOrder, std::isfinite(z) ? z : 0.0f, d.Serial(), Layers::Bit(obj->layer()), &d});
+    });
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
@@ -28,7 +27,6 @@ void DrawQueue::Build(LiveList<Drawable>& live) {
 
 void DrawQueue::Release() {
     items_.clear();
-    live_.clear();
 }
 
 }  // namespace tf

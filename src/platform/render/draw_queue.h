@@ -1,7 +1,6 @@
 // One frame's drawables in drawing order, shared by every camera of the frame.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/core/layers.h"
@@ -18,7 +17,8 @@ class DrawQueue {
         float z;
         uint64_t serial;
         LayerMask layer;
-        const Drawable* drawable;  // kept alive by the snapshot for the frame
+        // Drawing runs no game code, so nothing can end it while the frame is drawn.
+        const Drawable* drawable;
     };
     // Takes the live drawables and sorts them: sortingOrder, then farther z first, then older first.
     void Build(LiveList<Drawable>& live);
@@ -26,7 +26,6 @@ class DrawQueue {
     void Release();  // lets go of the frame's drawables
 
   private:
-    std::vector<std::shared_ptr<Drawable>> live_;
     std::vector<Item> items_;
 };
 

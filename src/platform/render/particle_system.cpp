@@ -30,6 +30,7 @@ void ParticleSystem::Play() {
     elapsed_ = 0;
     owed_ = 0;
     Emit(burstCount);
+    KeepSimulated();
 }
 
 void ParticleSystem::Stop() {
@@ -50,6 +51,20 @@ void ParticleSystem::Emit(int count) {
         float speed = random.Range(startSpeedMin, startSpeedMax);
         particles_.push_back({origin, Vec2{std::cos(angle), std::sin(angle)} * speed, 0});
     }
+    KeepSimulated();
+}
+
+bool ParticleSystem::busy() const {
+    return playing_ || playPending_ || !particles_.empty();
+}
+
+void ParticleSystem::KeepSimulated() {
+    if (resting_ && busy()) SetResting(false);
+}
+
+void ParticleSystem::SetResting(bool on) {
+    resting_ = on;
+    if (RenderRegistry* reg = CurrentRenderRegistry()) reg->particles.SetResting(*this, on);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -71,6 +86,12 @@ void ParticleSystem::Simulate(float dt) {
     if (duration > 0 && elapsed_ >= duration && particles_.empty()) playing_ = false;
 }
 
+void ParticleSystem::Step(float dt) {
+    Simulate(dt);
+    // One that has nothing left to do rests until something starts it again.
+    if (!busy()) SetResting(true);
+}
+
 void ParticleSystem::Draw(DrawTarget& target) const {
     const Picture& pic = picture && !picture->empty() ? *picture : SoftDot();
     float aspect = static_cast<float>(pic.height()) / static_cast<float>(pic.width());
@@ -87,13 +108,14 @@ void ParticleSystem::Draw(DrawTarget& target) const {
 
 void ParticleSystem::OnLiveChanged(bool live) {
     Drawable::OnLiveChanged(live);
-    if (RenderRegistry* reg = CurrentRenderRegistry()) reg->particles.Set(*this, live);
     if (live && playOnActivation) {
         // What a pooled system sprayed in its last life goes now; the new burst at its next step.
         Clear();
         playing_ = false;
         playPending_ = true;
     }
+    if (RenderRegistry* reg = CurrentRenderRegistry()) reg->particles.Set(*this, live);
+    if (live) SetResting(!busy());
 }
 
 }  // namespace tf

@@ -49,13 +49,22 @@ class ParticleSystem : public ComponentT<ParticleSystem, Drawable> {
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Moves the system on by `dt` seconds (the renderer does this every frame).
+    // Moves the system on by `dt` seconds.
     void Simulate(float dt);
+    // The renderer's step: Simulate, for as long as the system has something to do (playing,
+    // about to play, or particles still out); an idle one costs a frame nothing.
+    void Step(float dt);
     void Draw(DrawTarget& target) const override;
     void OnLiveChanged(bool live) override;
 
   private:
+    bool busy() const;
+    // Back on the renderer's round once there is something to do again.
+    void KeepSimulated();
+    void SetResting(bool on);
+
     std::vector<Particle> particles_;
+    bool resting_ = false;  // skipped by the renderer's round: live with nothing to do
     bool playing_ = false;
     bool playPending_ = false;
     float elapsed_ = 0;

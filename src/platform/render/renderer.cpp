@@ -85,20 +85,17 @@ void Renderer::PollEvents(std::vector<PlatformEvent>& out) {
 
 void Renderer::Animate(float dt, float realDt) {
     // Animators first so that particles and trails follow this frame's poses.
-    registry_.animators.Snapshot(animators_);
-    for (auto& a : animators_)
-        if (a->IsActiveAndEnabled()) a->Advance(dt, realDt);
-    animators_.clear();
-
-    registry_.particles.Snapshot(particles_);
-    for (auto& p : particles_)
-        if (p->IsActiveAndEnabled()) p->Simulate(dt);
-    particles_.clear();
-
-    registry_.trails.Snapshot(trails_);
-    for (auto& t : trails_)
-        if (t->IsActiveAndEnabled()) t->Advance(dt);
-    trails_.clear();
+    registry_.animators.ForEach([&](Animator& a) {
+        if (!a.IsActiveAndEnabled()) return;
+        ComponentCall call(a);  // its events may remove it
+        a.Advance(dt, realDt);
+    });
+    registry_.particles.ForEach([&](ParticleSystem& p) {
+        if (p.IsActiveAndEnabled()) p.Step(dt);
+    });
+    registry_.trails.ForEach([&](TrailRenderer& t) {
+        if (t.IsActiveAndEnabled()) t.Advance(dt);
+    });
 }
 
 void Renderer::DrawFrame() {

@@ -75,10 +75,6 @@ class Renderer {
     std::string description_ = "none";
     RenderRegistry registry_;
     std::unique_ptr<Backend> backend_;
-    // Reused each frame: what is advanced, copied off the lists first.
-    std::vector<std::shared_ptr<Animator>> animators_;
-    std::vector<std::shared_ptr<ParticleSystem>> particles_;
-    std::vector<std::shared_ptr<TrailRenderer>> trails_;
 };
 
 }  // namespace tf

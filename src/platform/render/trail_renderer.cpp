@@ -9,8 +9,7 @@ namespace tf {
 
 void TrailRenderer::Clear() {
     points_.clear();
-    band_.clear();
-    bandColors_.clear();
+    bandStale_ = true;
 }
 
 void TrailRenderer::Advance(float dt) {
@@ -20,17 +19,21 @@ void TrailRenderer::Advance(float dt) {
         std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return p.age < time; });
     points_.erase(points_.begin(), firstKept);
 
-    Vec2 here = gameObject()->position().xy();
-    if (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)
-        points_.push_back({here, 0});
-    BuildBand(here);
+    head_ = gameObject()->position().xy();
+    if (points_.empty() || Distance(points_.back().position, head_) >= minVertexDistance)
+        points_.push_back({head_, 0});
+    // The band is drawing's business: built when a frame is drawn, so runs that draw nothing
+    // never pay for it.
+    bandStale_ = true;
 }
 
-void TrailRenderer::BuildBand(Vec2 head) {
+void TrailRenderer::BuildBand() const {
+    bandStale_ = false;
     band_.clear();
     bandColors_.clear();
-    if (!(time > 0)) return;
+    if (!(time > 0) || points_.empty()) return;
     // The recorded points, then the object itself when it has not yet moved far enough for a point.
+    const Vec2 head = head_;
     size_t n = points_.size() + (points_.back().position == head ? 0 : 1);
     if (n < 2) return;
     auto at = [&](size_t i) { return i < points_.size() ? points_[i] : Point{head, 0}; };
@@ -49,6 +52,7 @@ void TrailRenderer::BuildBand(Vec2 head) {
 }
 
 void TrailRenderer::Draw(DrawTarget& target) const {
+    if (bandStale_) BuildBand();
     if (band_.size() >= 4) target.Strip(band_, bandColors_);
 }
 

@@ -35,11 +35,14 @@ class TrailRenderer : public ComponentT<TrailRenderer, Drawable> {
         Vec2 position;
         float age;
     };
-    void BuildBand(Vec2 head);
+    void BuildBand() const;
 
     std::vector<Point> points_;
-    std::vector<Vec2> band_;  // drawn geometry, rebuilt whenever the points change
-    std::vector<Color> bandColors_;
+    Vec2 head_{};  // where the object was at the last step: the band's near end
+    // Drawn geometry, rebuilt at the first draw after the points change.
+    mutable std::vector<Vec2> band_;
+    mutable std::vector<Color> bandColors_;
+    mutable bool bandStale_ = true;
 };
 
 }  // namespace tf

@@ -1,7 +1,9 @@
 // One frame of a busy fight: 40 firecrackers of all six kinds at mixed levels and target modes,
 // some with their hellfire burning, engaging 400 enemies that walk a racetrack road past them
 // (target searches, turning, bursts, missiles, beams, lightning arcs).
-// Goal: the whole engine frame under 1 ms. The game's part of the frame (behaviour ticks,
+// Goal: the whole engine frame under 1 ms. The same fight with denser crowds (1,000, 2,000 and
+// 5,000 enemies on the same track) shows how a frame grows with enemies: goals 0.5 ms for 1,000
+// and 3 ms for 5,000, growing no faster than the crowd. The game's part of the frame (behaviour ticks,
 // scheduled calls, timed sequences) is measured next to it, and so are the worst moments of a
 // fight: every firecracker looking for a new target at once, every missile in flight losing
 // its target at once.
@@ -46,9 +48,8 @@ namespace {
 constexpr int kFirecrackers = 40;
 constexpr int kPhases = 8;  // starting points spread evenly round the track
 constexpr int kLanes = 5;   // side-by-side variants of the road, spread as wide as a road set's copies
-constexpr int kEnemiesPerRoad = 10;
-constexpr int kEnemies = kPhases * kLanes * kEnemiesPerRoad;
-static_assert(kEnemies == 400);
+constexpr int kRoads = kPhases * kLanes;
+constexpr int kEnemies = 400;  // the usual fight; the crowd benchmarks pass their own count
 
 // The racetrack: two straights of 18 units joined by half circles, 1.2 from its centre line.
 constexpr float kHalfStraight = 9;
@@ -129,7 +130,7 @@ bool ArcsOn(const tf::LightningFirecracker& fc) {
 // templates from the game's tables and the enemy template; then the firecrackers and enemies.
 class FireField {
   public:
-    FireField() : engine_(bench::Quiet()) {
+    explicit FireField(int enemies = kEnemies) : engine_(bench::Quiet()), enemiesPerRoad_(enemies / kRoads) {
         tf::log::SetQuiet(true);
         tf::World& world = engine_.world();
         tf::PictureLibrary::Shared().Register("bench.enemy", [] { return tf::Picture(8, 8); });
@@ -251,11 +252,11 @@ class FireField {
         tf::World& world = engine_.world();
         const tf::GameObject& source = *world.Template("BenchEnemy");
         const float segment = Perimeter(kTrackRadius) / kPhases;
-        const float spacing = segment / kEnemiesPerRoad / kEnemyUnitsPerSecond;
+        const float spacing = segment / static_cast<float>(enemiesPerRoad_) / kEnemyUnitsPerSecond;
         for (int phase = 0; phase < kPhases; ++phase) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 const tf::RoadCurve road = Road(segment * static_cast<float>(phase), lane);
-                for (int k = 0; k < kEnemiesPerRoad; ++k) {
+                for (int k = 0; k < enemiesPerRoad_; ++k) {
                     tf::GameObject* obj = world.Instantiate(source, road.points->front());
                     auto* e = obj->GetComponent<tf::Enemy>();
                     e->pos_Lis = road.points;
@@ -267,7 +268,7 @@ class FireField {
                     enemies_.emplace_back(e);
                 }
             }
-            lastStart_ = std::max(lastStart_, spacing * kEnemiesPerRoad);
+            lastStart_ = std::max(lastStart_, spacing * static_cast<float>(enemiesPerRoad_));
         }
     }
 
@@ -298,6 +299,7 @@ class FireField {
     }
 
     tf::Engine engine_;
+    int enemiesPerRoad_;
     tf::GameController* level_ = nullptr;
     std::vector<tf::Handle<tf::Firecracker>> firecrackers_;
     std::vector<tf::Handle<tf::Enemy>> enemies_;
@@ -320,6 +322,21 @@ void BM_EngineFrameOf40Firecrackers(benchmark::State& state) {
     Report(state, field);
 }
 BENCHMARK(BM_EngineFrameOf40Firecrackers)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The argument is the number of enemies on the track.
+void BM_EngineFrameOf40FirecrackersInACrowd(benchmark::State& state) {
+    FireField field(static_cast<int>(state.range(0)));
+    if (!field.problem().empty()) state.SkipWithError(field.problem().c_str());
+    for (auto _ : state) field.engine().RunFrame();
+    Report(state, field);
+}
+BENCHMARK(BM_EngineFrameOf40FirecrackersInACrowd)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000);
 
 void BM_GameFrameOf40Firecrackers(benchmark::State& state) {
     FireField field;

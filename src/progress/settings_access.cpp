@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -20,8 +21,11 @@ template <class T>
 T Clamped(const std::string& name, T value, T min, T max) {
     if (value >= min && value <= max) return value;
     T used = value < min ? min : max;
-    log::Warning("settings: \"" + name + "\" holds " + Describe(value) + ", outside " + Describe(min) + ".." +
-                 Describe(max) + "; read as " + Describe(used));
+    // Some values are read every frame (the Gcoin balance under the information board).
+    static std::set<std::string> warned;
+    if (warned.insert(name + "=" + Describe(value)).second)
+        log::Warning("settings: \"" + name + "\" holds " + Describe(value) + ", outside " + Describe(min) +
+                     ".." + Describe(max) + "; read as " + Describe(used));
     return used;
 }
 

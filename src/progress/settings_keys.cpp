@@ -69,7 +69,7 @@ StringKey LevelMap() {
 }
 
 IntKey Coin() {
-    return {NameItemCoin::coin, 0};
+    return {NameItemCoin::coin, 0, 0};
 }
 
 IntKey ItemCount(NameItem item) {
@@ -77,7 +77,7 @@ IntKey ItemCount(NameItem item) {
         NameItemCoin::item1, NameItemCoin::item2, NameItemCoin::item3, NameItemCoin::item4,
         NameItemCoin::item5, NameItemCoin::item6, NameItemCoin::item7, NameItemCoin::item8};
     if (!IsCountedItem(item)) return {"", 0};
-    return {kNames[static_cast<size_t>(item)], 0};
+    return {kNames[static_cast<size_t>(item)], 0, 0};
 }
 
 IntKey GiftItem(int n) {

@@ -18,8 +18,8 @@ TEST_F(GcoinSpending, APriceIsTakenOnlyWhenTheBalanceCoversIt) {
         int after;
     };
     const Case cases[] = {
-        {1000, 300, true, 700}, {300, 300, true, 0},  {299, 300, false, 299},
-        {0, 0, true, 0},        {50, -20, false, 50}, {-40, 10, false, -40},
+        {1000, 300, true, 700}, {300, 300, true, 0}, {299, 300, false, 299}, {0, 0, true, 0},
+        {50, -20, false, 50},   {-40, 10, false, 0},  // a negative balance reads as none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " - " << c.price);

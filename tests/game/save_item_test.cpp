@@ -56,14 +56,17 @@ TEST_F(SaveItemTest, KindsWithoutACountOrPriceAreHandledSafely) {
     }
 }
 
-TEST_F(SaveItemTest, SpendingIsNotBoundedBelow) {
+// Callers check the balance first; a spend beyond it is stored as written but reads as nothing
+// left, as any other impossible stored value reads as the nearest valid one.
+TEST_F(SaveItemTest, SpendingIsNotBoundedBelowButReadsAsNothingLeft) {
     SaveItem::AddCoin(500);
     SaveItem::AddCoin(NameItem::item2);
     EXPECT_EQ(SaveItem::GetCoin(), 0);
     SaveItem::AddCoin(NameItem::item7);
-    EXPECT_EQ(SaveItem::GetCoin(), -12000);
+    EXPECT_EQ(store().GetInt("Coin"), -12000);
+    EXPECT_EQ(SaveItem::GetCoin(), 0);
     SaveItem::AddNumberItem(NameItem::item4, -2);
-    EXPECT_EQ(SaveItem::GetNumberItem(NameItem::item4), -2);
+    EXPECT_EQ(SaveItem::GetNumberItem(NameItem::item4), 0);
 }
 
 TEST_F(SaveItemTest, BalanceAndCountsSaturateAtTheIntRange) {
@@ -73,10 +76,10 @@ TEST_F(SaveItemTest, BalanceAndCountsSaturateAtTheIntRange) {
         int result;
         bool warns;
     };
+    // A negative stored value reads as 0 before anything is added.
     const Case cases[] = {
-        {INT_MAX - 5, 10, INT_MAX, true},  {INT_MAX, INT_MAX, INT_MAX, true},
-        {INT_MIN + 5, -10, INT_MIN, true}, {INT_MAX, -1, INT_MAX - 1, false},
-        {INT_MIN, INT_MAX, -1, false},
+        {INT_MAX - 5, 10, INT_MAX, true},  {INT_MAX, INT_MAX, INT_MAX, true},  {INT_MIN + 5, -10, 0, false},
+        {INT_MAX, -1, INT_MAX - 1, false}, {INT_MIN, INT_MAX, INT_MAX, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.add));

@@ -127,10 +127,17 @@ TEST_F(SettingsKeysTest, OutOfRangeStoredValuesReadClampedAndNamed) {
         int read;
     };
     const Case cases[] = {
-        {keys::Map(), -4, 1},           {keys::Map(), 0, 1},
-        {keys::MapMax(1), -1, 1},       {keys::MapMax(2), 0, 1},
-        {keys::NumberStar(3, 1), 9, 5}, {keys::NumberStar(3, 3), -2, 0},
-        {keys::GiftItem(1), 7, 2},      {keys::GiftItem(1), -1, 0},
+        {keys::Map(), -4, 1},
+        {keys::Map(), 0, 1},
+        {keys::MapMax(1), -1, 1},
+        {keys::MapMax(2), 0, 1},
+        {keys::NumberStar(3, 1), 9, 5},
+        {keys::NumberStar(3, 3), -2, 0},
+        {keys::GiftItem(1), 7, 2},
+        {keys::GiftItem(1), -1, 0},
+        {keys::NumberStar(1, 1), 99, 5},
+        {keys::Coin(), -500, 0},
+        {keys::ItemCount(NameItem::item3), -3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.name + " = " + std::to_string(c.stored));
@@ -142,10 +149,10 @@ TEST_F(SettingsKeysTest, OutOfRangeStoredValuesReadClampedAndNamed) {
     }
 }
 
-// Balances and counts are used as stored, however odd.
-TEST_F(SettingsKeysTest, BalancesAndCountsAreNotClamped) {
-    const std::pair<keys::IntKey, int> cases[] = {
-        {keys::Coin(), -500}, {keys::Coin(), INT_MAX}, {keys::ItemCount(NameItem::item3), -3}};
+// Balances and counts have no upper bound: the largest stays as stored.
+TEST_F(SettingsKeysTest, BalancesAndCountsHaveNoUpperBound) {
+    const std::pair<keys::IntKey, int> cases[] = {{keys::Coin(), INT_MAX},
+                                                  {keys::ItemCount(NameItem::item3), INT_MAX}};
     for (const auto& [key, stored] : cases) {
         store().SetInt(key.name, stored);
         EXPECT_EQ(ReadSetting(key), stored) << key.name;

@@ -60,6 +60,9 @@ const DamageCase kDamageCases[] = {
          WriteLargeSettingsFile(path);
          fs::resize_file(path, 100);
      }},
+    // SQLite alone would take a file shorter than a page for an empty database and write over it.
+    {"OneByte", [](const std::string& path) { WriteWholeFile(path, "x"); }},
+    {"ShortText", [](const std::string& path) { WriteWholeFile(path, "Coin=500\nMapMax=4\n"); }},
     {"Folder",
      [](const std::string& path) {
          fs::create_directory(path);

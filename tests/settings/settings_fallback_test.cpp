@@ -71,6 +71,10 @@ TEST_P(SettingsReadOnlyTest, FallsBackToMemoryWithOneError) {
     GetParam().lock(folder, path);
 
     auto store = OpenFileSettings(path);
+    if (GetParam().existingFile) {
+        EXPECT_EQ(store->GetInt("saved"), 1) << "what is there is loaded";
+    }
+    EXPECT_FALSE(store->saveStatus().saving);
     store->SetInt("session", 2);
     store->Flush();
     EXPECT_EQ(store->GetInt("session"), 2);
@@ -127,11 +131,13 @@ TEST(SettingsFlushFailure, LoggedOnceAndRetriedUntilItWorks) {
         }
         errorsWhileFull = CountErrors(log.text());
         EXPECT_EQ(store->GetInt("frame"), 4) << "reads come from memory while the disk refuses";
+        EXPECT_FALSE(store->saveStatus().saving) << "a failed write is not reported as saved";
     }
     EXPECT_EQ(errorsWhileFull, 1) << log.text();
     EXPECT_NE(log.text().find(path), std::string::npos) << log.text();
 
     store->Flush();  // nothing new this frame: what failed earlier is still due
+    EXPECT_TRUE(store->saveStatus().saving) << store->saveStatus().reason;
     EXPECT_EQ(OpenFileSettings(path)->GetInt("frame", -1), 4) << "a second reader sees the retried commit";
     EXPECT_EQ(CountErrors(log.text()), 1) << log.text();
 }

@@ -1,5 +1,6 @@
-// Opening the settings file: a damaged file is set aside and replaced, and a file that cannot
-// be used at all leaves the game with settings that last for the session.
+// Opening the settings file: a damaged file is set aside and replaced by a fresh one holding
+// what could be read, and a file that cannot be written at all leaves the game playing on what
+// it holds, in memory for the session.
 #include <filesystem>
 #include <system_error>
 
@@ -14,7 +15,12 @@ namespace tf {
 namespace {
 using Status = SqliteSettingsFile::Status;
 
-SqliteSettingsFile::Opened OpenReplacingDamaged(const std::string& path) {
+struct Found {
+    SqliteSettingsFile::Opened opened;
+    std::string setAside;  // the notice for the player when a damaged file was moved
+};
+
+Found OpenReplacingDamaged(const std::string& path) {
     std::error_code ec;
     // A data folder given on the command line may not exist yet; if it cannot be made, the open
     // below says so.
@@ -25,23 +31,55 @@ SqliteSettingsFile::Opened OpenReplacingDamaged(const std::string& path) {
         opened = {Status::Corrupt, "it is a folder", nullptr, {}};
     else
         opened = SqliteSettingsFile::Open(path);
-    if (opened.status != Status::Corrupt) return opened;
+    if (opened.status != Status::Corrupt && opened.status != Status::WontWrite)
+        return {std::move(opened), ""};
 
     MovedAside moved = MoveAside(path);
-    if (!moved.ok) return {Status::Unavailable, opened.problem + "; " + moved.problem, nullptr, {}};
-    log::Error("settings file " + path + " is unreadable (" + opened.problem + "); moved it to " +
-               moved.destination + " and started with fresh settings");
-    return SqliteSettingsFile::Open(path);
+    if (!moved.ok)
+        return {
+            {Status::Unavailable, opened.problem + "; " + moved.problem, nullptr, std::move(opened.values)},
+            ""};
+    const bool kept = opened.status == Status::WontWrite;
+    log::Error("settings file " + path + " is unusable (" + opened.problem + "); moved it to " +
+               moved.destination +
+               (kept ? " and carried its values into a fresh file" : " and started with fresh settings"));
+    SqliteSettingsFile::Opened fresh = SqliteSettingsFile::Open(path);
+    if (kept) {
+        if (fresh.status == Status::Ok &&
+            fresh.file->Commit(true, AllAsChanges(opened.values)).outcome != CommitResult::Outcome::Written)
+            fresh = {Status::Unavailable, "cannot write the fresh file", nullptr, {}};
+        fresh.values = std::move(opened.values);
+    }
+    std::string notice = "the settings file was damaged (" + opened.problem + "); it was kept as " +
+                         moved.destination +
+                         (kept ? " and its values carried over" : " and fresh settings started");
+    return {std::move(fresh), std::move(notice)};
 }
 }  // namespace
 
 std::unique_ptr<SettingsStore> OpenFileSettings(const std::string& path) {
-    SqliteSettingsFile::Opened opened = OpenReplacingDamaged(path);
-    if (opened.status == Status::Ok)
-        return std::make_unique<CachedSettings>(std::move(opened.values), std::move(opened.file));
-    log::Error("cannot use the settings file " + path + " (" + opened.problem +
-               "); settings are kept in memory for this session only");
-    return MakeMemorySettings();
+    Found found = OpenReplacingDamaged(path);
+    SqliteSettingsFile::Opened& opened = found.opened;
+    std::unique_ptr<CachedSettings> store;
+    if (opened.status == Status::Ok) {
+        store = std::make_unique<CachedSettings>(std::move(opened.values), std::move(opened.file));
+    } else {
+        // Whatever can still be read is the player's progress: a fresh start would lock every map.
+        if (opened.values.empty()) {
+            SqliteSettingsFile::Opened read = SqliteSettingsFile::ReadValues(path);
+            if (read.status == Status::Ok) opened.values = std::move(read.values);
+        }
+        log::Error("cannot save to the settings file " + path + " (" + opened.problem +
+                   "); playing on with " + std::to_string(opened.values.size()) +
+                   " values read from it, kept in memory for this session only");
+        store = std::make_unique<CachedSettings>(
+            std::move(opened.values), nullptr,
+            SaveStatus{false, "progress cannot be saved to " + path + " (" + opened.problem +
+                                  "); it is kept for this session only"});
+    }
+    if (!found.setAside.empty())
+        store->AddNotice({SaveNotice::Kind::FileReplaced, std::move(found.setAside)});
+    return store;
 }
 
 }  // namespace tf

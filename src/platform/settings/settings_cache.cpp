@@ -22,10 +22,19 @@ trace::Value Traced(const SettingValue& v) {
 }
 }  // namespace
 
-CachedSettings::CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend)
+std::vector<SettingChange> AllAsChanges(const SettingsMap& values) {
+    std::vector<SettingChange> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.push_back({&key, &value});
+    return changes;
+}
+
+CachedSettings::CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend,
+                               SaveStatus status)
     : backend_(std::move(backend)) {
     entries_.reserve(initial.size());
     for (auto& [key, value] : initial) entries_.emplace(key, Entry{std::move(value)});
+    SetStatus(std::move(status));
 }
 
 CachedSettings::~CachedSettings() {
@@ -65,20 +74,51 @@ void CachedSettings::DeleteAll() {
 
 void CachedSettings::Flush() {
     if (!cleared_ && dirty_.empty()) return;
-    if (backend_) {
-        std::vector<SettingChange> changes;
-        changes.reserve(dirty_.size());
-        for (const Entries::value_type* entry : dirty_)
-            changes.push_back({&entry->first, entry->second.present ? &entry->second.value : nullptr});
-        // On failure everything stays dirty, so the next frame's Flush tries again.
-        if (!backend_->Commit(cleared_, changes)) return;
-    }
+    // On failure everything stays dirty, so the next frame's Flush tries again.
+    if (backend_ && !Commit()) return;
     for (Entries::value_type* entry : dirty_) {
         entry->second.dirty = false;
         if (!entry->second.present) entries_.erase(entries_.find(entry->first));
     }
     dirty_.clear();
     cleared_ = false;
+}
+
+bool CachedSettings::Commit() {
+    std::vector<SettingChange> changes;
+    changes.reserve(dirty_.size());
+    for (const Entries::value_type* entry : dirty_)
+        changes.push_back({&entry->first, entry->second.present ? &entry->second.value : nullptr});
+    CommitResult result = backend_->Commit(cleared_, changes);
+    if (result.outcome == CommitResult::Outcome::Damaged) result = RewriteIntoFreshFile(result.reason);
+    if (!backend_) return true;  // in memory from now on: nothing is left to retry
+    const bool written = result.outcome == CommitResult::Outcome::Written;
+    SetStatus(written ? SaveStatus{} : SaveStatus{false, std::move(result.reason)});
+    return written;
+}
+
+CommitResult CachedSettings::RewriteIntoFreshFile(const std::string& damage) {
+    if (std::string problem = backend_->ReplaceDamaged(); !problem.empty()) {
+        backend_.reset();
+        SetStatus({false, damage + "; " + problem + "; progress is kept for this session only"});
+        return {CommitResult::Outcome::Failed, status_.reason};
+    }
+    AddNotice(
+        {SaveNotice::Kind::FileReplaced, damage + "; it was set aside and saving goes on in a fresh file"});
+    // Everything held so far, not only this frame's changes: the fresh file starts empty.
+    std::vector<SettingChange> changes;
+    changes.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_)
+        if (entry.present) changes.push_back({&key, &entry.value});
+    return backend_->Commit(true, changes);
+}
+
+void CachedSettings::SetStatus(SaveStatus status) {
+    if (status.saving == status_.saving) return;
+    status_ = std::move(status);
+    notices_.push_back({status_.saving ? SaveNotice::Kind::SavingAgain : SaveNotice::Kind::NotSaving,
+                        status_.saving ? "progress is being saved again" : status_.reason});
+    TF_TRACE("saving", {"saving", status_.saving}, {"reason", status_.reason});
 }
 
 }  // namespace tf

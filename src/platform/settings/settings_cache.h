@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,19 +22,36 @@ struct SettingChange {
     const SettingValue* value;
 };
 
+// What became of a commit.
+struct CommitResult {
+    enum class Outcome {
+        Written,
+        Failed,   // nothing written this time (a full disk, an I/O error): worth trying again
+        Damaged,  // the file itself refuses writes: it must be replaced to save anything more
+    };
+    Outcome outcome = Outcome::Written;
+    std::string reason;  // in words, when not written
+};
+
 // Where the cache's changes are made durable.
 class SettingsBackend {
   public:
     virtual ~SettingsBackend() = default;
     // Applies every change, or none: clearFirst removes all stored keys before the changes.
-    // Returns false when nothing was written; the backend reports why.
-    virtual bool Commit(bool clearFirst, const std::vector<SettingChange>& changes) = 0;
+    // The backend logs failures itself.
+    virtual CommitResult Commit(bool clearFirst, const std::vector<SettingChange>& changes) = 0;
+    // Sets a damaged file aside and starts an empty one in its place. Returns "" when done,
+    // otherwise why it could not (the backend is then unusable).
+    virtual std::string ReplaceDamaged() = 0;
 };
+
+// Every value of `values` as a change to write.
+std::vector<SettingChange> AllAsChanges(const SettingsMap& values);
 
 class CachedSettings final : public SettingsStore {
   public:
-    // Without a backend the settings live in memory only.
-    CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend);
+    // Without a backend the settings live in memory only; `status` says whether that was meant.
+    CachedSettings(SettingsMap initial, std::unique_ptr<SettingsBackend> backend, SaveStatus status = {});
     // Flushes, so a normal close loses nothing even between frames.
     ~CachedSettings() override;
     CachedSettings(const CachedSettings&) = delete;
@@ -51,6 +69,10 @@ class CachedSettings final : public SettingsStore {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Flush() override;
+    SaveStatus saveStatus() const override { return status_; }
+    std::vector<SaveNotice> TakeSaveNotices() override { return std::exchange(notices_, {}); }
+    // Queues a notice the opening found (a damaged file set aside).
+    void AddNotice(SaveNotice notice) { notices_.push_back(std::move(notice)); }
 
   private:
     struct Entry {
@@ -72,6 +94,11 @@ class CachedSettings final : public SettingsStore {
     }
     void Set(const std::string& key, SettingValue value);
     void MarkDirty(Entries::value_type& entry);
+    // Hands the dirty entries to the backend; false when they must stay dirty.
+    bool Commit();
+    // After the backend found its file damaged: a fresh file gets every entry.
+    CommitResult RewriteIntoFreshFile(const std::string& damage);
+    void SetStatus(SaveStatus status);
 
     Entries entries_;
     // Entries written or deleted since the last commit. Pointers to map elements survive rehashing.
@@ -79,6 +106,8 @@ class CachedSettings final : public SettingsStore {
     // DeleteAll since the last commit: the backend drops everything before the dirty keys.
     bool cleared_ = false;
     std::unique_ptr<SettingsBackend> backend_;
+    SaveStatus status_;
+    std::vector<SaveNotice> notices_;
 };
 
 }  // namespace tf

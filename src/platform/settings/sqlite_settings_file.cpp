@@ -1,13 +1,18 @@
 #include "platform/settings/sqlite_settings_file.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/settings/move_aside.h"
 
 namespace tf {
 
@@ -93,17 +98,102 @@ std::optional<SettingValue> Decode(const SqliteStatement& row) {
     return std::nullopt;
 }
 
+// SQLite takes a file shorter than a page for an empty database and writes over it: whatever
+// else is there (a file cut short, another program's) is judged here, before SQLite sees it.
+std::string HeaderProblem(const std::string& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";  // missing, or unreadable: the open says which
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    const std::streamsize got = in.gcount();
+    if (got == 0 || (got == sizeof header && std::equal(header, header + got, kMagic))) return "";
+    return "it is not an SQLite database (it starts with " + std::to_string(got < 16 ? got : 16) +
+           (got < 16 ? " bytes only)" : " bytes of something else)");
+}
+
+// Whether the disk and the permissions would let this process write the file.
+bool DiskWouldWrite(const std::string& path) {
+    return access(path.c_str(), W_OK) == 0;
+}
+
+// A read-only, immutable URI for `path`: SQLite then reads the file without the -shm file a
+// write-ahead log needs, which a folder that cannot be written cannot hold.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// What a player reads when saving stops.
+std::string PlainReason(int code) {
+    switch (code) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the file cannot be written";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "the file is damaged";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds the file";
+        default:
+            return "the disk reported an error";
+    }
+}
+
 }  // namespace
 
 SqliteSettingsFile::Opened SqliteSettingsFile::Open(const std::string& path) {
+    if (std::string problem = HeaderProblem(path); !problem.empty())
+        return {Status::Corrupt, problem, nullptr, {}};
     std::unique_ptr<SqliteSettingsFile> file(new SqliteSettingsFile(path));
     try {
         SettingsMap values = file->Setup();
-        return {Status::Ok, "", std::move(file), std::move(values)};
+        if (!file->readOnly_) return {Status::Ok, "", std::move(file), std::move(values)};
+        if (DiskWouldWrite(path))
+            return {Status::WontWrite, "SQLite reads the file but will not write it (its header is damaged)",
+                    nullptr, std::move(values)};
+        return {Status::Unavailable, "the file is read-only", nullptr, std::move(values)};
     } catch (const SqliteError& e) {
         bool corrupt = e.code() == SQLITE_CORRUPT || e.code() == SQLITE_NOTADB;
         return {corrupt ? Status::Corrupt : Status::Unavailable, e.what(), nullptr, {}};
     }
+}
+
+SqliteSettingsFile::Opened SqliteSettingsFile::ReadValues(const std::string& path) {
+    // The plain read-only open first: it still sees a write-ahead log left by a killed game.
+    const std::pair<std::string, int> attempts[] = {
+        {path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX},
+        {ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI},
+    };
+    std::string problem;
+    for (const auto& [name, flags] : attempts) {
+        SqliteSettingsFile file(path);
+        try {
+            sqlite3* raw = nullptr;
+            int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+            file.db_.reset(raw);
+            CheckSqlite(raw, rc);
+            file.CheckIntegrity();
+            return {Status::Ok, "", nullptr, file.CheckTable() ? file.ReadAll() : SettingsMap{}};
+        } catch (const SqliteError& e) {
+            problem = e.what();
+        }
+    }
+    return {Status::Unavailable, problem, nullptr, {}};
 }
 
 SettingsMap SqliteSettingsFile::Setup() {
@@ -112,10 +202,13 @@ SettingsMap SqliteSettingsFile::Setup() {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);  // a handle comes back even when the open fails
     CheckSqlite(raw, rc);
-    if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file is read-only");
     // Judged before anything is written, so a file set aside is exactly the file that was found.
     CheckIntegrity();
     bool hasTable = CheckTable();
+    // Known only once the header has been read: SQLite refuses to write a file format it does
+    // not know, as well as a file the disk will not let it write.
+    readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
+    if (readOnly_) return hasTable ? ReadAll() : SettingsMap{};
     // WAL with synchronous=NORMAL: a commit is one append to the log without an fsync, and it
     // survives the process being killed (only a power cut may lose the last few frames).
     std::string mode = QueryText(raw, "PRAGMA journal_mode = WAL");
@@ -186,7 +279,29 @@ void SqliteSettingsFile::WriteRows(const std::vector<const SettingChange*>& rows
     }
 }
 
-bool SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange>& changes) {
+void SqliteSettingsFile::Close() {
+    checkpointer_.reset();
+    for (SqliteStatement* statement : {&begin_, &commit_, &upsertOne_, &upsertBatch_, &delete_, &deleteAll_})
+        *statement = SqliteStatement();
+    db_.reset();
+}
+
+std::string SqliteSettingsFile::ReplaceDamaged() {
+    Close();
+    MovedAside moved = MoveAside(path_);
+    if (!moved.ok) return moved.problem;
+    try {
+        Setup();
+    } catch (const SqliteError& e) {
+        return "cannot start a fresh file: " + std::string(e.what());
+    }
+    if (readOnly_) return "cannot start a fresh file: it is read-only";
+    log::Error("settings file " + path_ + " refused a write; moved it to " + moved.destination +
+               " and saving goes on in a fresh file");
+    return "";
+}
+
+CommitResult SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange>& changes) {
     if (auto failure = checkpointer_->TakeFailure()) ReportFailure(*failure);
     try {
         begin_.Run();
@@ -203,12 +318,18 @@ bool SqliteSettingsFile::Commit(bool clearFirst, const std::vector<SettingChange
         }
         WriteRows(rows);
         commit_.Run();
-        return true;
+        return {};
     } catch (const SqliteError& e) {
         if (!sqlite3_get_autocommit(db_.get()))
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        std::string reason = "cannot save to " + path_ + ": " + PlainReason(e.code());
+        // A file the disk would write but SQLite will not is damaged; a disk that refuses (a
+        // folder made read-only, a disk remounted read-only) may come back.
+        const bool damaged = e.code() == SQLITE_CORRUPT || e.code() == SQLITE_NOTADB ||
+                             (e.code() == SQLITE_READONLY && DiskWouldWrite(path_));
+        if (damaged) return {CommitResult::Outcome::Damaged, std::move(reason)};
         ReportFailure(e);
-        return false;
+        return {CommitResult::Outcome::Failed, std::move(reason)};
     }
 }
 

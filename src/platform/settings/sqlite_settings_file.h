@@ -17,6 +17,8 @@ class SqliteSettingsFile final : public SettingsBackend {
     enum class Status {
         Ok,
         Corrupt,      // not a settings database: worth moving aside and starting over
+        WontWrite,    // read, but SQLite will not write it though the disk would (a damaged
+                      // header): values holds what was read; worth moving aside as well
         Unavailable,  // cannot be opened or written here (permissions, locks, I/O)
     };
     struct Opened {
@@ -27,12 +29,19 @@ class SqliteSettingsFile final : public SettingsBackend {
     };
     // Creates the file when missing.
     static Opened Open(const std::string& path);
+    // The values of a file that cannot be written here (a read-only folder or disk), read
+    // without writing anything; Unavailable with the problem when even that fails.
+    static Opened ReadValues(const std::string& path);  // Ok: values holds what was read
 
-    bool Commit(bool clearFirst, const std::vector<SettingChange>& changes) override;
+    CommitResult Commit(bool clearFirst, const std::vector<SettingChange>& changes) override;
+    std::string ReplaceDamaged() override;
 
   private:
     explicit SqliteSettingsFile(std::string path) : path_(std::move(path)) {}
+    // Opens the file for writing and reads it; where SQLite will only read it, readOnly_ is set
+    // and nothing is written.
     SettingsMap Setup();
+    void Close();
     void CheckIntegrity();
     // Whether the settings table exists; throws when one exists with the wrong shape.
     bool CheckTable();
@@ -44,6 +53,7 @@ class SqliteSettingsFile final : public SettingsBackend {
     SqliteDb db_;  // declared first: everything below is finished before the connection closes
     SqliteStatement begin_, commit_, upsertOne_, upsertBatch_, delete_, deleteAll_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    bool readOnly_ = false;
     std::set<int> reportedFailures_;  // a failing disk would otherwise log every frame
 };
 

@@ -2,22 +2,23 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/log.h"
 
 namespace tf {
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& file, std::vector<std::string>& problems) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         problems.emplace_back("cannot be read");
         return std::nullopt;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        problems.emplace_back("is not valid JSON");
-        return std::nullopt;
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string problem;
+    std::optional<nlohmann::json> doc = ParseJsonText(text.str(), problem);
+    if (!doc) problems.push_back("is " + problem);
     return doc;
 }
 

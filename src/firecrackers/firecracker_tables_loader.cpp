@@ -1,12 +1,15 @@
 #include "firecrackers/firecracker_tables_loader.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "content/content_dir.h"
 #include "firecrackers/json_problems.h"
 #include "level/name_enemy_firecracker.h"
+#include "platform/core/json_fields.h"
 #include "platform/core/log.h"
 
 namespace tf {
@@ -140,13 +143,15 @@ std::optional<std::array<FirecrackerKindData, kFirecrackerKinds>> Parse(const st
         problems.push_back(path + ": cannot be read");
         return std::nullopt;
     }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        problems.push_back(path + ": not valid JSON (" + e.what() + ")");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string problem;
+    std::optional<nlohmann::json> parsed = ParseJsonText(text.str(), problem);
+    if (!parsed) {
+        problems.push_back(path + ": " + problem);
         return std::nullopt;
     }
+    const nlohmann::json& root = *parsed;
     JsonProblems found(path);
     auto kinds = ReadKinds(found, root);
     problems = found.problems();

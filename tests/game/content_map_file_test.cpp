@@ -2,6 +2,10 @@
 // JSON path and reason, and nothing else is wrong with it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "content_test_support.h"
 #include "enemies/enemies_data.h"
 #include "play/load_map.h"
@@ -63,6 +67,17 @@ TEST(ContentMapFormatAll, EveryIndependentFaultOfAFileIsReportedInOnePass) {
     EXPECT_TRUE(
         HasProblem(map.problems, "parameterMap[0].lisEnemySortInWave[0].numberEnemy", "whole number"));
     EXPECT_TRUE(HasProblem(map.problems, "speed", "unknown key"));
+}
+
+// Deep enough to run any recursive walk out of stack: refused with one problem before parsing.
+TEST(ContentMapFormatAll, AFileNested20000LevelsDeepIsOneProblem) {
+    const std::string path = ::testing::TempDir() + "tallowfort_deep_map.json";
+    std::ofstream(path) << "{\"roads\": " << std::string(20000, '[') << std::string(20000, ']') << "}";
+    const MapFile map = ReadMapFile(path);
+    EXPECT_FALSE(map.data.has_value());
+    ASSERT_EQ(map.problems.size(), 1u) << testing::PrintToString(map.problems);
+    EXPECT_EQ(map.problems.front(), "is nested more than 100 levels deep");
+    std::remove(path.c_str());
 }
 
 class ContentMapRules : public ::testing::TestWithParam<BrokenCase> {};

@@ -1,6 +1,7 @@
 #include "platform/audio/clip_library.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -27,8 +28,10 @@ RecipeLoadResult ClipLibrary::LoadRecipes(const std::string& path) {
 }
 
 RecipeLoadResult ClipLibrary::LoadRecipesFromText(const std::string& text, const std::string& origin) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return Failed(origin + ": not valid JSON");
+    std::string problem;
+    std::optional<nlohmann::json> parsed = ParseJsonText(text, problem);
+    if (!parsed) return Failed(origin + ": " + problem);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) return Failed(origin + ": must be a JSON object of named clips");
 
     RecipeLoadResult result;

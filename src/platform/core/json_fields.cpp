@@ -1,8 +1,72 @@
 #include "platform/core/json_fields.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace tf {
+
+namespace {
+// Appends `value` as compact JSON, but stops once `out` is longer than `limit`: a message shows
+// only the start of a value, and printing the whole of a huge or deep one costs time and stack.
+void AppendShown(const nlohmann::json& value, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        // A cut may split a character: shown with a replacement mark rather than refused.
+        out += nlohmann::json(text.substr(0, limit + 1 - out.size()))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    if (value.is_array()) {
+        out += '[';
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (it != value.begin()) out += ',';
+            AppendShown(*it, out, limit);
+        }
+        out += ']';
+        return;
+    }
+    if (value.is_object()) {
+        out += '{';
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (it != value.begin()) out += ',';
+            out += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            out += ':';
+            AppendShown(it.value(), out, limit);
+        }
+        out += '}';
+        return;
+    }
+    out += value.dump();
+}
+
+// The deepest nesting of lists and objects in `text`, counted without parsing, up to just past
+// `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
 
 void FailAt(const std::string& path, const std::string& reason) {
     throw FieldError(path.empty() ? reason : path + ": " + reason);
@@ -15,8 +79,23 @@ std::string ShownNumber(double v) {
 }
 
 std::string ShownValue(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+    constexpr size_t kShown = 60;
+    std::string text;
+    AppendShown(value, text, kShown);
+    return text.size() > kShown ? text.substr(0, kShown - 3) + "..." : text;
+}
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& problem) {
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        problem = "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        problem = "not valid JSON";
+        return std::nullopt;
+    }
+    return doc;
 }
 
 double NumberAt(const nlohmann::json& value, const std::string& path, double min, double max) {

@@ -2,9 +2,11 @@
 // nobody asked for are reported, so a typo never passes silently.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,9 +18,17 @@ class FieldError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Data files nest lists and objects a few levels deep. A file nested far deeper is refused before
+// it is parsed: walking, copying or printing it would run out of stack.
+inline constexpr int kMaxJsonDepth = 100;
+// The document, or nullopt with `problem` set to "not valid JSON" or "nested more than 100
+// levels deep".
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& problem);
+
 // Throws "<path>: <reason>" (just the reason when the path is empty).
 [[noreturn]] void FailAt(const std::string& path, const std::string& reason);
-// A bad value as the author wrote it, cut short so a wrong list does not flood the log.
+// A bad value as the author wrote it, cut short so a wrong list does not flood the log; only
+// what is shown is ever printed.
 std::string ShownValue(const nlohmann::json& value);
 // A number as people write it: 4, 0.25, 1e+09.
 std::string ShownNumber(double v);

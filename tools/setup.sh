@@ -16,17 +16,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   fonts-dejavu-core xvfb xauth
   python3-matplotlib)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+tools/install_packages.sh setup "${PACKAGES[@]}"
 
 kind="${1:-release}"
 case "$kind" in

@@ -38,11 +38,7 @@ class WaveField {
     WaveField() : engine_(bench::Quiet()) {
         tf::log::SetQuiet(true);
         tf::World& world = engine_.world();
-        tf::PictureLibrary::Shared().Register("bench.enemy", [] { return tf::Picture(8, 8); });
-        tf::EnemySpec enemy;
-        enemy.name = "BenchEnemy";
-        enemy.look = enemy.healthBarLook = enemy.shadowLook = "bench.enemy";
-        tf::RegisterEnemyTemplate(world, enemy);
+        bench::RegisterBenchEnemy(world);
 
         tf::WriteSetting(tf::keys::Map(), 50);
         world.CreateObject("GameController")->AddComponent<tf::GameController>();

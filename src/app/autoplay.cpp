@@ -19,6 +19,7 @@
 #include "firecrackers/level_figures.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "items/item_button.h"
+#include "items/item_events.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
@@ -176,7 +177,7 @@ void AutoplayBot::Act() {
         return;
     }
     busyUntil_ = gameObject()->world()->time().frameCount() + kFramesBetweenActions;
-    if (CloseItemBar() || FireHellfire() || SetTargetMode() || Spend()) return;
+    if (UseItem() || CloseItemBar() || FireHellfire() || SetTargetMode() || Spend()) return;
     CallWaveEarly();
 }
 
@@ -456,6 +457,7 @@ void AutoplayBot::Report() {
         {"firecrackersBuilt", built},
         {"hellfires", hellfiresFired_},
         {"moneyLeft", gc.GetMoney()},
+        {"itemsUsed", items::UsedCounts()},
         {"frames", t.frameCount()},
         {"gameSeconds", t.time()},
     };

@@ -71,6 +71,9 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     bool FireHellfire();
     bool SetTargetMode();
     bool CallWaveEarly();
+    // The items and the HUD's bomb and air strike (autoplay_item_use.cpp).
+    bool UseItem();
+    bool FireGunItems();
     void StartMenuClick(GameObject& firecracker, const std::string& button);
     void RunMenuClick();
     // Plays `script`-style input: nothing else is handed to the input until `frames` have passed.
@@ -90,7 +93,8 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     bool hooked_ = false;
     bool waveTapped_ = false;
     bool reported_ = false;
-    long long busyUntil_ = 0;  // the input script runs until this frame
+    long long busyUntil_ = 0;      // the input script runs until this frame
+    long long nextItemFrame_ = 0;  // no item is used before this frame
     int gcoinAtStart_ = 0;
     int startMoney_ = 0;
     MenuClick click_;

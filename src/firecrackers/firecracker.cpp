@@ -61,8 +61,12 @@ void Firecracker::Start() {
 
 void Firecracker::ApplyLevelFigures(int indexFC) {
     const FirecrackerLevelFigures figures = LevelFiguresFC(indexFC);
-    normalDamagePerLevel_ = figures.damagePerLevel;
-    sphereGunPerLevel = figures.sphereGunPerLevel;
+    SetLevelFigures(figures.damagePerLevel, figures.sphereGunPerLevel);
+}
+
+void Firecracker::SetLevelFigures(const LevelFigures& damage, const LevelFigures& range) {
+    normalDamagePerLevel_ = damage;
+    sphereGunPerLevel = range;
     RefreshDamage();
     SphereFire();
 }

@@ -128,6 +128,8 @@ class Firecracker : public Behaviour {
   protected:
     // The per-level damage and range of kind `indexFC`, then the ring.
     void ApplyLevelFigures(int indexFC);
+    // The same from figures of its own (a firecracker without kind tables).
+    void SetLevelFigures(const LevelFigures& damage, const LevelFigures& range);
     // The living Enemy behind `obj`: existing, active, not being destroyed, health above 0.
     static Enemy* LiveEnemy(const Handle<GameObject>& obj);
     GameObject* Barrel() const { return firecrackerRotate[static_cast<size_t>(levelIndex)].Get(); }

@@ -66,7 +66,7 @@ Task GrowingBomb::Explode() {
         kills += items::Blast(at.xy(), radii[i], layerEnemy, damage);
         if (i + 1 < radii.size()) co_await WaitSeconds(timeWaitStep);
     }
-    items::ReportBomb(items::kGrowingBombName, at, kills);
+    items::ReportBomb(items::KindName(NameItem::item2), at, kills);
     Invoke("SetActiveObjEfx", kEffectSeconds);
     SetOff();
 }

@@ -354,6 +354,147 @@ Picture StrikeMarkerPicture() {
     return pic;
 }
 
+// --- The lessons' hand: a gloved finger pointing up and to the left, its tip at the centre.
+
+Picture HandPicture() {
+    Picture pic = SizedPicture(0.6f, 0.6f);
+    Sketch s(pic);
+    const Shape finger = Shape::RoundedRect({-8, -34}, {8, 4}, 8).Rotated(35, {0, 0});
+    const Shape palm = Shape::RoundedRect({-20, -66}, {20, -28}, 14).Rotated(35, {0, 0});
+    s.Stroke(Shape::Circle({0, 0}, 14), 3, kYellow.WithAlpha(0.8f));
+    s.CastShadow(palm, 0.03f);
+    s.CastShadow(finger, 0.03f);
+    s.Ink(palm, kWhite);
+    s.Ink(finger, kWhite);
+    s.Stroke(Shape::Line({-10, -44}, {10, -44}, 1).Rotated(35, {0, 0}), 2, Darker(kWhite, 0.3f));
+    return pic;
+}
+
+// --- The hellfire cannon: a heavy mortar on the rocket's pedestal, barrel along +y.
+
+Picture CannonBarrelPicture(bool firing) {
+    Picture pic = SizedPicture(0.8f, 0.8f);
+    Sketch s(pic);
+    if (firing) {
+        s.Glow({0, 66}, 30, kOrange.WithAlpha(0.9f));
+        s.Fill(Shape::Star({0, 68}, 26, 11, 8), kYellow);
+        s.Fill(Shape::Circle({0, 66}, 9), kWhite);
+    }
+    Shape barrel = Shape::RoundedRect({-13, -4}, {13, 56}, 5);
+    s.CastShadow(barrel, 0.04f);
+    s.Fill(barrel, s.Linear({-13, 0}, Lighter(kGunmetal, 0.3f), {13, 0}, Darker(kGunmetal, 0.4f)));
+    s.Stroke(barrel, kOutline, kInk);
+    s.Ink(Shape::RoundedRect({-17, 46}, {17, 60}, 4), kRed, 2.2f);
+    for (float y : {14.0f, 28.0f}) s.Stroke(Shape::Line({-13, y}, {13, y}, 1), 2, kInk.WithAlpha(0.6f));
+    Shape turret = Shape::Circle({0, 0}, 26);
+    s.Fill(turret, s.Radial({-8, 8}, 34, Lighter(kGunmetal, 0.35f), Darker(kGunmetal, 0.4f)));
+    s.Stroke(turret, kOutline, kInk);
+    s.Fill(Shape::Star({0, 0}, 12, 5, 5, 90), firing ? kYellow : kRed);
+    return pic;
+}
+
+Picture CannonReadyPicture() {
+    Picture pic = SizedPicture(0.3f, 0.3f);
+    Sketch s(pic);
+    s.Glow({0, 0}, 28, kRed.WithAlpha(0.6f));
+    s.Stroke(Shape::Circle({0, 0}, 18), 4, kRed);
+    for (int i = 0; i < 4; ++i) s.Fill(Shape::Line(Polar(90.0f * i, 8), Polar(90.0f * i, 26), 4), kWhite);
+    s.Fill(Shape::Circle({0, 0}, 4), kYellow);
+    return pic;
+}
+
+// --- The beam gun: an emitter turret on a round base, its lens along +y.
+
+Picture BeamGunBasePicture() {
+    Picture pic = SizedPicture(0.62f, 0.62f);
+    Sketch s(pic);
+    Shape base = Shape::Circle({0, 0}, 52);
+    s.CastShadow(base, 0.02f);
+    s.Fill(base, s.Radial({-14, 16}, 70, Lighter(kPanel, 0.25f), Darker(kPanel, 0.45f)));
+    s.Stroke(base, kOutline, kInk);
+    for (int i = 0; i < 8; ++i) s.InkFlat(Shape::Circle(Polar(22.5f + 45.0f * i, 43), 3.5f), kSteel, 1.2f);
+    s.Stroke(Shape::Circle({0, 0}, 36), 3, kCyan.WithAlpha(0.6f));
+    return pic;
+}
+
+Picture BeamGunTurretPicture() {
+    Picture pic = SizedPicture(0.6f, 0.7f);
+    Sketch s(pic);
+    Shape body = Shape::RoundedRect({-26, -30}, {26, 22}, 12);
+    s.CastShadow(body, 0.04f);
+    s.Ink(body, kGunmetal);
+    Shape emitter = Shape::Polygon({{-12, 18}, {12, 18}, {18, 58}, {-18, 58}});
+    s.Ink(emitter, kSteel);
+    s.Glow({0, 60}, 20, kCyan.WithAlpha(0.8f));
+    s.InkFlat(Shape::Ellipse({0, 58}, {14, 5}), kGlass, 1.6f);
+    for (float x : {-14.0f, 0.0f, 14.0f})
+        s.Fill(Shape::Rect({x - 3, -22}, {x + 3, 8}), kCyan.WithAlpha(0.85f));
+    return pic;
+}
+
+// The beam, one unit long at scale 1 (stretched to its length), white-hot at its core.
+Picture BeamPicture() {
+    Picture pic(68, 100);
+    pic.pixelsPerUnit = 100;
+    Sketch s(pic);
+    s.Fill(Shape::Rect({-34, -50}, {34, 50}), kCyan.WithAlpha(0.28f));
+    s.Fill(Shape::Rect({-22, -50}, {22, 50}), kCyan.WithAlpha(0.55f));
+    s.Fill(Shape::Rect({-10, -50}, {10, 50}), Lighter(kCyan, 0.6f));
+    s.Fill(Shape::Rect({-4, -50}, {4, 50}), kWhite);
+    return pic;
+}
+
+// Loading picture `i` of `n`: a ring filling clockwise from the top, a segment a second.
+Picture LoadingPicture(int i, int n) {
+    Picture pic = SizedPicture(0.34f, 0.34f);
+    Sketch s(pic);
+    s.Fill(Shape::Circle({0, 0}, 30), kInk.WithAlpha(0.55f));
+    s.Stroke(Shape::Circle({0, 0}, 24), 7, Darker(kCyan, 0.6f));
+    const float done = 360.0f * static_cast<float>(i) / static_cast<float>(std::max(n, 1));
+    s.Fill(Shape::Arc({0, 0}, 24, 90 - done, 90, 7), kCyan);
+    s.Stroke(Shape::Circle({0, 0}, 30), 2, kInk);
+    return pic;
+}
+
+// --- The blade tower: a stepped pedestal, its four-edged blade, and the waiting hourglass.
+
+Picture PedestalPicture() {
+    Picture pic = SizedPicture(0.62f, 0.62f);
+    Sketch s(pic);
+    Shape foot = Shape::Polygon({{-50, -40}, {50, -40}, {36, 12}, {-36, 12}});
+    s.CastShadow(foot, 0.03f);
+    s.Ink(foot, kGunmetal);
+    Shape top = Shape::RoundedRect({-30, 6}, {30, 26}, 6);
+    s.Ink(top, kSteel);
+    s.Glow({0, 16}, 22, kMagenta.WithAlpha(0.5f));
+    s.InkFlat(Shape::Circle({0, 16}, 8), kMagenta, 2);
+    for (float x : {-28.0f, 28.0f}) s.Fill(Shape::Rect({x - 3, -34}, {x + 3, 2}), kMagenta.WithAlpha(0.6f));
+    return pic;
+}
+
+Picture BladePicture() {
+    Picture pic = SizedPicture(0.46f, 0.46f);
+    Sketch s(pic);
+    Shape blade = BladeShape(42);
+    s.Glow({0, 0}, 46, kMagenta.WithAlpha(0.35f));
+    s.Fill(blade, s.Linear({-40, 40}, Lighter(kSteel, 0.5f), {40, -40}, Darker(kSteel, 0.25f)));
+    s.Stroke(blade, kOutline, kInk);
+    s.InkFlat(Shape::Circle({0, 0}, 8), kMagenta, 2);
+    return pic;
+}
+
+Picture WaitPicture() {
+    Picture pic = SizedPicture(0.24f, 0.28f);
+    Sketch s(pic);
+    Shape glass = Shape::Polygon({{-16, 22}, {16, 22}, {3, 0}, {16, -22}, {-16, -22}, {-3, 0}});
+    s.Fill(glass, kGlass.WithAlpha(0.8f));
+    s.Fill(Shape::Polygon({{-10, -18}, {10, -18}, {0, -6}}), kGold);
+    s.Stroke(glass, kOutline * 0.8f, kInk);
+    s.InkFlat(Shape::Rect({-19, 22}, {19, 27}), kRust, 1.5f);
+    s.InkFlat(Shape::Rect({-19, -27}, {19, -22}), kRust, 1.5f);
+    return pic;
+}
+
 std::vector<std::pair<std::string, std::function<Picture()>>> Entries() {
     std::vector<std::pair<std::string, std::function<Picture()>>> e = {
         {"item.card", CardPicture},
@@ -373,6 +514,16 @@ std::vector<std::pair<std::string, std::function<Picture()>>> Entries() {
         {"item.plane.shadow", PlaneShadowPicture},
         {"item.shell", ShellPicture},
         {"item.marker", StrikeMarkerPicture},
+        {"item.hand", HandPicture},
+        {"item.cannon.barrel", [] { return CannonBarrelPicture(false); }},
+        {"item.cannon.barrel.fire", [] { return CannonBarrelPicture(true); }},
+        {"item.cannon.ready", CannonReadyPicture},
+        {"item.beamgun.base", BeamGunBasePicture},
+        {"item.beamgun.turret", BeamGunTurretPicture},
+        {"item.beam", BeamPicture},
+        {"item.pedestal", PedestalPicture},
+        {"item.blade", BladePicture},
+        {"item.pedestal.wait", WaitPicture},
     };
     const std::pair<NameItem, void (*)(Sketch&)> icons[] = {
         {NameItem::item1, MineIcon},       {NameItem::item2, GrowingBombIcon}, {NameItem::item3, FreezeIcon},
@@ -393,6 +544,13 @@ std::vector<std::pair<std::string, std::function<Picture()>>> Entries() {
 std::string ItemIconName(NameItem kind) {
     if (kind == NameItem::itemShop) return "item.icon.shop";
     return "item.icon." + std::to_string(static_cast<int>(kind) + 1);
+}
+
+std::string BeamGunLoadingPictureName(int i, int n) {
+    std::string name = "item.beamgun.load." + std::to_string(i) + "of" + std::to_string(n);
+    PictureLibrary& library = PictureLibrary::Shared();
+    if (!library.Has(name)) library.Register(name, [i, n] { return art::LoadingPicture(i, n); });
+    return name;
 }
 
 void RegisterItemArt() {

@@ -18,6 +18,13 @@
 //   item.plane.shadow  1.10 x 1.10   its shadow on the ground
 //   item.shell         0.14 x 0.28   a shell of the strike or the cannon, nose up
 //   item.marker        0.90 x 0.90   the strike's target marker under the finger
+//   item.hand          0.60 x 0.60   the lessons' pointing hand, its fingertip at the centre
+//   item.cannon.barrel 0.80 x 0.80   the hellfire cannon's turret, barrel up (.fire: firing)
+//   item.cannon.ready  0.30 x 0.30   the cannon's ready marker
+//   item.beamgun.base  0.62 x 0.62   the beam gun's base; item.beamgun.turret 0.60 x 0.70 its emitter
+//   item.beam          0.68 x 1.00   the beam, stretched to its length (100 px/unit)
+//   item.pedestal      0.62 x 0.62   the blade tower; item.blade 0.46 x 0.46 its blade
+//   item.pedestal.wait 0.24 x 0.28   the blade tower's hourglass while it waits
 #pragma once
 
 #include <string>
@@ -29,6 +36,9 @@ namespace tf {
 
 // "item.icon.1" .. "item.icon.8", "item.icon.shop".
 std::string ItemIconName(NameItem kind);
+
+// A loading picture of the beam gun, `i` of `n` (1..n), registered when first asked for.
+std::string BeamGunLoadingPictureName(int i, int n);
 
 // Registers every name above (a name already registered is left as it is).
 void RegisterItemArt();

@@ -25,9 +25,12 @@ inline constexpr const char* kFreezeName = "SlowAll";
 inline constexpr const char* kDestroyAllName = "DesAllEnemy";
 // The gun items' tap colliders (the firecracker selection lets a tap there close its menu) and
 // the beam, whose name enemies look for.
+inline constexpr const char* kCannonName = "Item6";
 inline constexpr const char* kBeamGunName = "Item7";
 inline constexpr const char* kPedestalName = "item8_Pedestal";
 inline constexpr const char* kBeamName = "item7Gun";
+// The tag of every placed gun item and hellfire cannon.
+inline constexpr const char* kGunTag = "ItemGun";
 
 // "item1" .. "item8", as the trace and the bot name the kinds.
 std::string KindName(NameItem kind);

@@ -1,4 +1,5 @@
 #include "items/item_templates.h"
+#include "items/template_parts.h"
 
 #include "content/maps/map_field.h"
 #include "firecrackers/firecracker_carrier.h"
@@ -33,18 +34,14 @@ constexpr int kPlaneOrder = 60;
 // The sun stands high on the left: the shadow falls below and to the right of the plane.
 constexpr Vec3 kPlaneShadowOffset{-0.32f, 0.55f, 0};
 
-GameObject* Sprite(World& w, GameObject& parent, const char* name, const char* picture, int order) {
-    return CreateSpriteObject(w, name, &parent, picture, order);
-}
-
 // The carrier around its payload: an aim ring and the payload's picture follow the finger.
 BombCarrier& Carrier(World& w, GameObject& root, const char* picture) {
     RegisterItemArt();
     root.SetTag(kToBuyTag);
     auto* carrier = root.AddComponent<BombCarrier>();
     carrier->clipPut = GameClips::Current().Get("BombCalledFirst.clipPutBomb");
-    Sprite(w, root, "Aim", "item.drop", kCarrierOrder);
-    Sprite(w, root, "Preview", picture, kCarrierOrder + 1);
+    items::Part(w, root, "Aim", "item.drop", kCarrierOrder);
+    items::Part(w, root, "Preview", picture, kCarrierOrder + 1);
     return *carrier;
 }
 
@@ -60,7 +57,7 @@ void MineTemplate(World& w, GameObject& root, const ItemDesign& d) {
     GameObject& payload = Payload(w, root, carrier, items::kMineName);
     auto* mine = payload.AddComponent<Mine>();
     mine->damage = d.mine.damage;
-    Sprite(w, payload, "Body", "item.mine", kMineOrder);
+    items::Part(w, payload, "Body", "item.mine", kMineOrder);
     payload.AddComponent<CircleCollider2D>()->radius = kMineRadius;
     mine->objEfx = AddBlastEffect(w, payload, "Efx", 0.45f, 0.7f);
 }
@@ -76,7 +73,7 @@ void GrowingBombTemplate(World& w, GameObject& root, const ItemDesign& d) {
     bomb->timeWaitStep = g.timeWaitStep;
     bomb->minusScale = g.minusScale;
     bomb->layerEnemy = items::EnemyMask();
-    bomb->pictureBom = Sprite(w, payload, "Picture", "item.bomb", kBombOrder);
+    bomb->pictureBom = items::Part(w, payload, "Picture", "item.bomb", kBombOrder);
     bomb->objEfx = AddBlastEffect(w, payload, "Efx", g.radiusMax, 1.2f);
     bomb->clipBombEfx = GameClips::Current().Get("Item2.clipBombEfx");
 }
@@ -89,8 +86,8 @@ void HudBombTemplate(World& w, GameObject& root, const ItemDesign& d) {
     bomb->damage = d.bomb.damage;
     bomb->fuseSeconds = d.bomb.fuseSeconds;
     bomb->layerEnemy = items::EnemyMask();
-    Sprite(w, payload, "Body", "item.hudbomb", kBombOrder);
-    GameObject* fuse = Sprite(w, payload, "Fuse", "item.spark", kBombOrder + 1);
+    items::Part(w, payload, "Body", "item.hudbomb", kBombOrder);
+    GameObject* fuse = items::Part(w, payload, "Fuse", "item.spark", kBombOrder + 1);
     fuse->SetLocalPosition({0.1f, 0.16f, 0});
     bomb->objFuse = fuse;
     bomb->objEfx = AddBlastEffect(w, payload, "Efx", d.bomb.radius, 1.0f);
@@ -103,7 +100,7 @@ void WallTemplate(World& w, GameObject& root, const ItemDesign& d, const char* w
                   const char* picture) {
     RegisterItemArt();
     const float startX = -kFieldHalfWidth - kWallMargin;
-    GameObject* wall = Sprite(w, root, wallName, picture, kWallOrder);
+    GameObject* wall = items::Part(w, root, wallName, picture, kWallOrder);
     wall->SetLocalPosition({startX, 0, 0});
     wall->SetLocalScale({1, 2 * (kFieldHalfHeight + kWallMargin) / 5.4f, 1});
     wall->AddComponent<BoxCollider2D>()->size = {0.5f, 5.4f};
@@ -121,7 +118,7 @@ void AirStrikeTemplate(World& w, GameObject& root, const ItemDesign& d, const ch
     RegisterItemArt();
     root.SetTag(kToBuyTag);
     auto* carrier = root.AddComponent<AirStrikeCarrier>();
-    Sprite(w, root, "Marker", "item.marker", kCarrierOrder);
+    items::Part(w, root, "Marker", "item.marker", kCarrierOrder);
     GameObject* plane = w.CreateObject(planeName, &root);
     plane->SetActive(false);
     carrier->fireCreackObject = plane;
@@ -134,14 +131,14 @@ void AirStrikeTemplate(World& w, GameObject& root, const ItemDesign& d, const ch
     fly->speedMoveCartrigdeFlight = a.speedMoveCartrigdeFlight;
     fly->damageCartrigdeFlight = a.damageCartrigdeFlight;
     fly->timePluseCartrige = a.timePluseCartrige;
-    Sprite(w, *plane, "Body", "item.plane", kPlaneOrder);
+    items::Part(w, *plane, "Body", "item.plane", kPlaneOrder);
     auto* shadow = plane->AddComponent<ShadowFly>();
     shadow->parent = plane;
-    shadow->shadow = Sprite(w, *plane, "Shadow", "item.plane.shadow", kShadowOrder);
+    shadow->shadow = items::Part(w, *plane, "Shadow", "item.plane.shadow", kShadowOrder);
     shadow->posShadow = kPlaneShadowOffset;
     for (int i = 0; i < a.shells; ++i) {
         GameObject* shell =
-            Sprite(w, *plane, ("Shell" + std::to_string(i + 1)).c_str(), "item.shell", kShellOrder);
+            items::Part(w, *plane, ("Shell" + std::to_string(i + 1)).c_str(), "item.shell", kShellOrder);
         shell->SetActive(false);
         auto* flight = shell->AddComponent<StrikeShell>();
         flight->clipBombRocket = GameClips::Current().Get("CartrigdeFly.clipBombRocket");
@@ -175,6 +172,8 @@ void RegisterItemTemplates(World& world, const ItemDesign& design) {
     world.RegisterTemplate(items::TemplateName(NameItem::item5), [&world, design](GameObject& root) {
         WallTemplate(world, root, design, items::kDestroyAllName, "item.wall.fire");
     });
+    RegisterCannonTemplate(world, design);
+    RegisterGunTemplates(world, design);
 }
 
 }  // namespace tf

@@ -5,6 +5,9 @@
 //   ItemCarrier3   the freeze: a frost wall named "SlowAll" sweeping the field left to right
 //   ItemCarrier4   the air strike's marker and its plane "StrikePlane"
 //   ItemCarrier5   the destroy-all: a fire wall named "DesAllEnemy" sweeping the field
+//   ItemCarrier6   the hellfire cannon's placement carrier (cannon "Item6")
+//   ItemCarrier7   the beam gun's carrier (gun "Item7" with its beam "item7Gun")
+//   ItemCarrier8   the blade tower's carrier (pedestal "item8_Pedestal")
 //   BombCarrierHud the HUD bomb's carrier
 //   AirStrikeCarrierHud  the HUD air strike's marker and its plane "PhaoMayBay"
 //
@@ -18,5 +21,8 @@
 namespace tf {
 
 void RegisterItemTemplates(World& world, const ItemDesign& design);
+// Parts of it: the hellfire cannon (ItemCarrier6), the beam gun and blade tower (7, 8).
+void RegisterCannonTemplate(World& world, const ItemDesign& design);
+void RegisterGunTemplates(World& world, const ItemDesign& design);
 
 }  // namespace tf

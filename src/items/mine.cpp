@@ -23,7 +23,7 @@ void Mine::OnTriggerEnter2D(Collider2D& other) {
     log::Info("Item1: mine hit " + o.name());
     enemy->LossHeartEnemy(static_cast<float>(damage));
     const Vec3 at = gameObject()->position();
-    items::ReportBomb(items::kMineName, at, enemy->IsDead() ? 1 : 0);
+    items::ReportBomb(items::KindName(NameItem::item1), at, enemy->IsDead() ? 1 : 0);
     if (GameObject* efx = objEfx.Get()) {
         efx->SetParent(nullptr);
         efx->SetActive(true);

@@ -34,7 +34,10 @@ void StrikeShell::Explode() {
     if (GameObject* efx = efxCartrigdeFly.Get()) {
         efx->SetParent(nullptr);
         efx->SetPosition(at);
+        // A shell used again (the cannon's) plays its blast afresh, and keeps it its full time.
+        efx->SetActive(false);
         efx->SetActive(true);
+        CancelInvoke("SetOffEfx");
     }
     ShakeCamera(kShakeJolts);
     const int kills = items::Blast(at.xy(), radius, layerEnemy, damage);
@@ -43,7 +46,7 @@ void StrikeShell::Explode() {
         sound->PlaySingle(clipBombRocket);
     self.SetActive(false);
     if (StrikePlane* p = plane.Get()) p->ShellExploded(kills);
-    if (onExploded) onExploded(kills);
+    if (onExploded) onExploded(at, kills);
 }
 
 void StrikeShell::SetOffEfx() {

@@ -35,8 +35,8 @@ class StrikeShell : public ComponentT<StrikeShell, Behaviour> {
     float damage = 0;
     Vec3 posTarget{};
     Handle<StrikePlane> plane;  // told of the blast; empty for the cannon's shells
-    // Runs with the kills once the shell has gone off (the cannon's report).
-    std::function<void(int kills)> onExploded;
+    // Runs with where and how many it killed once the shell has gone off (the cannon's report).
+    std::function<void(Vec3 at, int kills)> onExploded;
 
     void Awake() override;
     void Update() override;

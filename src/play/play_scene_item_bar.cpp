@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/art/hud_art.h"
+#include "firecrackers/selection_seams.h"
+#include "items/hellfire_cannon.h"
 #include "items/item_art.h"
 #include "items/item_button.h"
 #include "items/item_charges.h"
@@ -104,6 +106,9 @@ void BuildItemBar(World& w, ButtonGame& game) {
     game.firecrackerObjectStart.push_back(items::kHudBombTemplate);
     game.firecrackerObjectStart.push_back(items::kHudAirStrikeTemplate);
     BuildCharges(w, game, design);
+    SelectionSeams::Current().carriesItem6 = [](const GameObject& firecracker) {
+        return firecracker.GetComponent<HellfireCannon>() != nullptr;
+    };
 
     const Vec3 screen = kBuyCameraPosition + Vec3{0, 0, 10};
     const float handleX = kFirstX + (kButtons - 1) * kSpacing + kHandleGap;

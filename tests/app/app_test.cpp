@@ -162,6 +162,7 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
          {"\"result\":\"win\"", "\"stars\":5", "\"gcoinAwarded\":400", "\"gcoinBalance\":400"})
         EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
     EXPECT_EQ(line.find("\"firecrackersPlaced\":0"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"itemsUsed\":{"), std::string::npos) << "item kind -> uses: " << line;
     EXPECT_NE(line.find("\"mapMax\":2"), std::string::npos) << line;
     Outcome next = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir() + " --trace " +
                               Dir() + "/t.jsonl");

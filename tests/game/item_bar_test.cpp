@@ -1,9 +1,11 @@
 // The item bar as a player uses it on a map: the handle slides it, counts and "+", drops that
 // cost an item only when they succeed, the two items that act on release, the map gift and the
 // tutorial map's free counts.
+#include <algorithm>
 #include <string>
 
 #include "item_play_fixture.h"
+#include "items/item_names.h"
 #include "items/map_gift.h"
 
 namespace tf::item_testing {
@@ -216,6 +218,51 @@ TEST_F(ItemBarTest, TheTutorialLocksTheBarAndAllowsOnlyItsLessonsItem) {
     EXPECT_EQ(CountText(NameItem::item1), "9");
     EXPECT_EQ(reported, std::vector<std::string>{"ChoseItem1ed"});
 }
+
+}  // namespace
+}  // namespace tf::item_testing
+
+namespace tf::item_testing {
+namespace {
+
+// The guns and the cannon stand on a free build spot, or nowhere: a drop beside the spots, or on
+// one already taken, costs nothing.
+class ItemBarGunDrop : public ItemBarTest, public ::testing::WithParamInterface<NameItem> {
+  protected:
+    Vec3 Spot(size_t i) {
+        return EnemyMoveController::instance->landPutFirecracker.at(i)->parent()->position();
+    }
+    // Open ground well away from every build spot.
+    Vec3 AwayFromSpots() {
+        const auto& spots = EnemyMoveController::instance->landPutFirecracker;
+        for (float y = -1.5f; y <= 2; y += 0.25f)
+            for (float x = -3; x <= 3; x += 0.25f) {
+                const Vec3 at{x, y, 0};
+                if (std::all_of(spots.begin(), spots.end(),
+                                [&](const auto& s) { return Distance2D(s->parent()->position(), at) > 1; }))
+                    return at;
+            }
+        ADD_FAILURE() << "no open ground";
+        return {};
+    }
+};
+
+TEST_P(ItemBarGunDrop, NeedsAFreeBuildSpot) {
+    const NameItem kind = GetParam();
+    Load(4, {{kind, 3}});
+    OpenBar();
+    DragItem(kind, AwayFromSpots());
+    EXPECT_EQ(SaveItem::GetNumberItem(kind), 3) << "open ground is no build spot";
+    DragItem(kind, Spot(0));
+    EXPECT_EQ(SaveItem::GetNumberItem(kind), 2);
+    DragItem(kind, Spot(0));
+    EXPECT_EQ(SaveItem::GetNumberItem(kind), 2) << "the spot is taken";
+    EXPECT_EQ(world().FindAllWithTag(items::kGunTag).size(), 1u);
+    EXPECT_EQ(world().FindAllWithTag("ToBuy").size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemBar, ItemBarGunDrop,
+                         ::testing::Values(NameItem::item6, NameItem::item7, NameItem::item8));
 
 }  // namespace
 }  // namespace tf::item_testing

@@ -4,6 +4,7 @@
 #include "level/shop_controller.h"
 #include "level/shop_entries.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -16,6 +17,13 @@ namespace {
 
 double RealNow(const Behaviour& b) {
     return b.gameObject()->world()->time().realtimeSinceStartup();
+}
+
+// The press went to an object of the scene: a HUD button that answers it by switching its
+// collider off (the wave button) is no longer under the pointer when this behaviour looks.
+bool PressReachedAnObject() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine && engine->pressedObject();
 }
 
 }  // namespace
@@ -106,7 +114,8 @@ void ButtonShop::ClosedInput(ShopController& shop) {
         isClickSpace = false;
         if (!AskSeam(shop.seams.isActionMenuShown) && field) {
             posMouse = field->ScreenToWorld(input.mousePosition());
-            isClickSpace = !Hit(cameraButton) && !Hit(cameraZoomMove) && !Hit(cameraBuyFirecracker);
+            isClickSpace = !PressReachedAnObject() && !Hit(cameraButton) && !Hit(cameraZoomMove) &&
+                           !Hit(cameraBuyFirecracker);
         }
     }
     if (input.GetMouseButtonUp() && isClickSpace) {

@@ -1,8 +1,8 @@
 // The shop's input, read from the primary pointer every frame. While the shop is open a press
 // on an entry (a name containing "B_Item") marks or buys it, "BuyItem" and "BuyGcoin" switch
-// tabs and "OffShop" closes the shop. While it is closed, a tap on empty space (no camera's ray
-// hits anything) slides the item bar in or out, except in the frame after the settings panel
-// closed and while the firecracker action menu is shown.
+// tabs and "OffShop" closes the shop. While it is closed, a tap on empty space (the press
+// reached no object and no camera's ray hits anything) slides the item bar in or out, except in
+// the frame after the settings panel closed and while the firecracker action menu is shown.
 #pragma once
 
 #include <memory>

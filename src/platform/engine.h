@@ -70,6 +70,10 @@ class Engine {
     // The object a press at this screen point goes to: the nearest collider that the top-most
     // camera under the point finds (cameras that find none let the press through). Null if none.
     GameObject* PressTarget(Vec2 screen) const;
+    // The object that got the pointer's press, until its release; null when the press reached
+    // none. For behaviours that read the pointer themselves: it still names a button that
+    // switched its collider off on the press.
+    GameObject* pressedObject() const { return pressed_.lock().get(); }
 
     void RunFrame();
     void RunFrames(long long n);

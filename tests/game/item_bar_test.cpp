@@ -29,6 +29,20 @@ TEST_F(ItemBarTest, TheHandleSlidesTheBarInAndOut) {
     EXPECT_LT(Distance2D(BarAt(), Place("PosOffItem")), ItemButton::kAtPlace);
 }
 
+// A tap on empty ground slides the bar; a tap on a HUD button does not, even on the wave button,
+// which switches its collider off as it answers the press.
+TEST_F(ItemBarTest, ATapOnTheWaveButtonLeavesTheBarOpenAndOneOnOpenGroundClosesIt) {
+    Load(3);
+    OpenBar();
+    Tap(*world().Find("ButtonWave"), 60);
+    EXPECT_TRUE(ItemButton::bar->isEnableItem);
+    EXPECT_LT(Distance2D(BarAt(), Place("PosEnableItem")), ItemButton::kAtPlace);
+    InputScript tap;
+    tap.Tap(Next(), app::ScreenOfField(world(), kOpenGround));
+    Play(tap, 60);
+    EXPECT_LT(Distance2D(BarAt(), Place("PosOffItem")), ItemButton::kAtPlace);
+}
+
 // What a button shows for a stored count, and what a press does with none.
 struct CountCase {
     int stored;

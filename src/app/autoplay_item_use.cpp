@@ -64,7 +64,8 @@ int StandingGuns(World& w) {
 bool AutoplayBot::UseItem() {
     World& w = *gameObject()->world();
     const long long frame = w.time().frameCount();
-    if (FireGunItems() || frame < nextItemFrame_) return false;
+    // A showcase keeps its crowds for the kinds to fire on: no bomb or strike clears them.
+    if (showEveryKind || FireGunItems() || frame < nextItemFrame_) return false;
     ItemSituation s;
     s.enemies = LivingEnemies();
     if (s.enemies.empty()) return false;

@@ -42,6 +42,8 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
     cl.AddPath("--content", "DIR",
                "play with the data files in DIR (maps, enemies...) instead of the shipped ones",
                [&o](const std::string& v) { o.content = v; });
+    cl.AddFlag("--no-rewards", "no reward breaks: every rewarded video reads as not ready",
+               [&o] { o.noRewards = true; });
     cl.AddOptionalValue("--check-content", "DIR",
                         "check the game's data files (default: those it plays with) and exit",
                         [&o](const std::string& v) {

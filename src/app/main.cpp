@@ -16,6 +16,8 @@
 #include "level/load_scene_play.h"
 #include "menu/menu_scene.h"
 #include "menu/outro.h"
+#include "online/online_objects.h"
+#include "online/online_services.h"
 #include "platform/app/command_line.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     tf::RegisterMenuScenes(world);
     tf::RegisterOutroScene(world);
     tf::CreateNotificationRuntime(world);
+    const auto online = tf::InstallOnlineServices(engine, {options.config.headless, game.noRewards});
+    tf::CreateOnlineServiceObjects(world);
     if (std::string refused = tf::app::ApplyChoice(game); !refused.empty()) {
         std::fprintf(stderr, "tallowfort: %s\n", refused.c_str());
         return 1;

@@ -7,6 +7,7 @@
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
+#include "online/service_cover.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
@@ -160,7 +161,8 @@ void FirecrackerSelection::ChooseFeature() {
     }
     const Firecracker* fc = fc_.Get();
     const Input* input = Input::Current();
-    if (!fc || !fc->isChosen || !input || !input->GetMouseButtonDown()) return;
+    // A tap on a service's screen over the game is not meant for the action menu below it.
+    if (!fc || !fc->isChosen || !input || !input->GetMouseButtonDown() || ServiceCover::IsCovered()) return;
     if (GameObject* hit = PickWith(fc->cameraButton, input->mousePosition()))
         MenuButton(*hit);
     else

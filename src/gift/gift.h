@@ -46,7 +46,7 @@ namespace tf {
 
 // Calls into services built elsewhere; empty ones answer "no".
 struct GiftSeams {
-    // The second video network has a gift video ready (AdColonyControllerB).
+    // A rewarded video is ready for the gift (whatever the spacing of videos).
     std::function<bool()> isGiftVideoReady;
 };
 

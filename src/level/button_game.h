@@ -84,8 +84,9 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     Handle<TextRenderer> percentageFirecracker7, textNumberFC7, percentageFirecracker8;
     PutTimeScale putTimeScale;
     Color colorButtonEndGame = Color::White();
-    Handle<GameObject> obj_BtnScreenShot, objWatchVideoWhenReplay, welcomeClose;
-    Clip clipButton, clipButtonBuyFirecracker, clipNextWave;
+    // The screenshot button (shown while the game is paused or decided) and its white flash.
+    Handle<GameObject> obj_BtnScreenShot, obj_WhenScreenShot, objWatchVideoWhenReplay, welcomeClose;
+    Clip clipButton, clipButtonBuyFirecracker, clipNextWave, clipTakeScreenShot;
     ButtonGameSeams seams;
     OnlineServices services;
 
@@ -121,7 +122,7 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     GameObject* GetParentFC() const { return objectFirecrackerParent.Get(); }
     void OffObjPictureWatchVideo();
     void StateButtonEndGame(GameObject& hit);
-    // The shared screenshot: not built yet, it logs that it is not available.
+    // At the end of the frame: the shutter, the white flash, then the share.
     void StartScreenShot();
     // The buy buttons of objectOpenBuyFirecracker that `map` opens get their collider and lose
     // their lock (all their children); see BuyButtonUnlockMap.

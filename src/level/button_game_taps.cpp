@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/text_renderer.h"
+#include "presentation/screenshot_flash.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 #include "sound/sound_manager.h"
@@ -40,7 +41,7 @@ void SetButtonText(GameObject& hit, const std::string& text) {
 
 void ButtonGame::Update() {
     const Input* input = Input::Current();
-    if (!input || input->touchCount() > 1 || isPauseGameToAddHeart) return;
+    if (!input || input->touchCount() > 1 || isPauseGameToAddHeart || services.isCovered()) return;
     const bool press = input->GetMouseButtonDown();
     if (AskSeam(seams.isInformationShowing)) {
         RunSeam(seams.setOnOffObjNote);
@@ -93,7 +94,14 @@ void ButtonGame::RouteTap(Vec2 screenPoint) {
 }
 
 void ButtonGame::StartScreenShot() {
-    log::Info("ButtonGame: screenshot sharing not available");
+    const Handle<ButtonGame> self(this);
+    auto shutter = [self] {
+        if (ButtonGame* b = self.Get()) b->PlaySound(b->clipTakeScreenShot);
+    };
+    auto share = [self] {
+        if (ButtonGame* b = self.Get()) b->services.shareScreenshot();
+    };
+    StartCoroutine(ScreenshotFlash(obj_WhenScreenShot, shutter, share));
 }
 
 // --- Buy buttons.
@@ -188,16 +196,22 @@ void ButtonGame::RestartMission(GameObject& hit) {
     };
     if (CurrentPlay::xGcoin == 1)
         restart();
-    else if (services.isRewardedVideoReady())
-        services.showRewardedVideo(restart);
+    else if (services.isGiftVideoReady())
+        services.showVideo(LevelVideo::giftReplay, restart);
 }
 
+// The offer is spent when its money is paid, not when its video starts: a video skipped or
+// failed leaves it for another try.
 void ButtonGame::GetMoney(GameObject& hit) {
     if (LevelDecided() || isBuyOnce || !services.isRewardedVideoReady()) return;
-    isBuyOnce = true;
     if (seams.setVideoHintState) seams.setVideoHintState("clickGetMoney");
-    RunSeam(seams.heartsTextNormalColour);
     StateButtonEndGame(hit);
+    services.showVideo(LevelVideo::levelMoney, [self = Handle<ButtonGame>(this)] {
+        ButtonGame* b = self.Get();
+        if (!b || b->isBuyOnce) return;
+        b->isBuyOnce = true;
+        RunSeam(b->seams.heartsTextNormalColour);
+    });
 }
 
 }  // namespace tf

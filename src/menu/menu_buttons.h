@@ -97,7 +97,8 @@ class MenuButtons : public ComponentT<MenuButtons, Behaviour> {
     void MoveQuitPopUp(bool in);
     void MoveGiftPanel(bool in);
     Task MovePopUp(Handle<GameObject> panel, Handle<GameObject> goal, float factor);
-    Task ScreenShotFlash();
+    // The screenshot flash, then the share.
+    void ShareScreenshot();
     void OpenLink(const keys::StringKey& link);
     void PlaySound(const Clip& clip) const;
     void SetAnimatorBool(const Handle<GameObject>& object, const char* name) const;

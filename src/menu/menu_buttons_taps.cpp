@@ -1,6 +1,5 @@
 // The Menu's per-frame input: the Back key, presses on named buttons, the difficulty and bonus
 // buttons, the map choice, the two pop-ups and the screenshot flash.
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -17,6 +16,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/mission_popup.h"
+#include "presentation/screenshot_flash.h"
 #include "presentation/shown.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
@@ -26,8 +26,6 @@ namespace tf {
 namespace {
 
 constexpr int kLargestMapName = 999;
-constexpr float kFlashStep = 0.2f;
-constexpr float kFlashPeak = 0.4f;  // the flash rises until it passes this
 
 // A button's name read as a decimal number; 0 for a name that is not one.
 int MapNumberOf(const std::string& name) {
@@ -55,7 +53,7 @@ void Run(const std::function<void()>& call) {
 }  // namespace
 
 void MenuButtons::Update() {
-    if (isLoadScene || GameData::isSetSelectLevelMap) return;
+    if (isLoadScene || GameData::isSetSelectLevelMap || (services.isCovered && services.isCovered())) return;
     if (GameState::GetMapMax() != 1)
         if (Gift* gift = Gift::instance.Get()) gift->DisplayTexTimeRemain();
     BackKey();
@@ -106,7 +104,7 @@ void MenuButtons::BackKey() {
 bool MenuButtons::PressNamedButton(GameObject& hit) {
     const std::string& name = hit.name();
     if (name == MenuButtonNames::btnScreenShot) {
-        StartCoroutine(ScreenShotFlash());
+        ShareScreenshot();
     } else if (name == MenuButtonNames::btnInvite) {
         PressInvite();
     } else if (name == MenuButtonNames::btnGift && !quitShown_) {
@@ -271,34 +269,19 @@ Task MenuButtons::MovePopUp(Handle<GameObject> panel, Handle<GameObject> goal, f
     }
 }
 
-Task MenuButtons::ScreenShotFlash() {
-    auto onInvited = [self = Handle<MenuButtons>(this)] {
-        if (MenuButtons* menu = self.Get()) menu->DisplayIconFriend();
+void MenuButtons::ShareScreenshot() {
+    const Handle<MenuButtons> self(this);
+    auto shutter = [self] {
+        if (MenuButtons* menu = self.Get()) menu->PlaySound(menu->clipTakeScreenShot);
     };
-    co_await WaitForEndOfFrame();
-    PlaySound(clipTakeScreenShot);
-    auto show = [this](float alpha) {
-        GameObject* flash = obj_WhenScreenShot.Get();
-        if (!flash) return;
-        flash->SetActive(alpha > 0);
-        if (auto* sprite = flash->GetComponent<SpriteRenderer>())
-            sprite->color = Color::White().WithAlpha(alpha);
+    auto share = [self] {
+        MenuButtons* menu = self.Get();
+        if (!menu || !menu->services.shareScreenshot) return;
+        menu->services.shareScreenshot([self] {
+            if (MenuButtons* m = self.Get()) m->DisplayIconFriend();
+        });
     };
-    float alpha = kFlashStep;
-    show(alpha);
-    while (alpha <= kFlashPeak) {
-        co_await NextFrame();
-        alpha += kFlashStep;
-        show(alpha);
-    }
-    // Steps of 0.2 leave a float crumb where 0 is meant.
-    while (alpha > kFlashStep / 2) {
-        co_await NextFrame();
-        alpha -= kFlashStep;
-        show(std::max(alpha, 0.0f));
-    }
-    show(0);
-    if (services.shareScreenshot) services.shareScreenshot(onInvited);
+    StartCoroutine(ScreenshotFlash(obj_WhenScreenShot, shutter, share));
 }
 
 }  // namespace tf

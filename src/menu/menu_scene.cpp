@@ -36,8 +36,7 @@ void BuildStart(World& w) {
     art::RegisterMenuArt();
     MainCamera(w);
     menu_ui::Label(w, "Title", nullptr, {}, 60, "TALLOWFORT 2", menu_build::kOrderTitle, art::ui::kTextTitle);
-    w.CreateObject("AdMobClass")->AddComponent<AdMobClass>();
-    w.CreateObject("AdColonyControllerB")->AddComponent<AdColonyControllerB>();
+    w.CreateObject("GameStart")->AddComponent<GameStart>();
 }
 
 // The board frame: the view (title screen, and the board one screen below it) that slides up

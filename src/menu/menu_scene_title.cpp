@@ -7,7 +7,7 @@
 #include "menu/menu_button_names.h"
 #include "menu/menu_scene_parts.h"
 #include "menu/menu_ui.h"
-#include "menu/start_services.h"
+#include "online/rewarded_videos.h"
 #include "platform/render/picture_library.h"
 #include "progress/game_state.h"
 
@@ -79,7 +79,7 @@ void BuildTitle(World& w, GameObject& title, MenuButtons& controls) {
     controls.objIconQuarrelmoor = sibling;
 
     GiftSeams seams;
-    seams.isGiftVideoReady = AdColonyControllerB::IsLoadVideoAdcolonyForGiftStatic;
+    seams.isGiftVideoReady = RewardedVideos::IsLoadVideoForGiftStatic;
     BuildGiftButton(w, &title, {3.62f, -1.8f, 0}, seams);
 }
 

@@ -2,8 +2,11 @@
 
 #include <utility>
 
-#include "level/button_game_services.h"
-#include "menu/start_services.h"
+#include "online/connectivity.h"
+#include "online/online_actions.h"
+#include "online/rewarded_videos.h"
+#include "online/service_cover.h"
+#include "online/social.h"
 #include "platform/app/open_url.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -12,26 +15,18 @@ namespace tf {
 
 MenuServices MenuServices::Game() {
     MenuServices s;
-    s.checkInternet = [] {
-        if (AdMobClass* probe = AdMobClass::instance.Get()) probe->CheckInternet();
-    };
-    s.isConnected = [] {
-        const AdMobClass* probe = AdMobClass::instance.Get();
-        return probe && probe->isConnect;
-    };
-    s.isSocialLoggedIn = [] { return false; };
-    s.socialLogin = [](Callback) { log::Info("online: social login not available"); };
-    s.inviteFriends = [](Callback) { OnlineServices::ReportNotAvailable(OnlineAction::inviteFriends); };
-    s.shareScreenshot = [](Callback) { OnlineServices::ReportNotAvailable(OnlineAction::shareLink); };
+    s.checkInternet = Connectivity::Check;
+    s.isConnected = Connectivity::IsOnline;
+    s.isSocialLoggedIn = SocialManager::IsLoggedIn;
+    s.socialLogin = online_actions::WithSocialLogin;
+    s.inviteFriends = online_actions::InviteFriends;
+    s.shareScreenshot = online_actions::ShareScreen;
     s.showGiftVideo = [](Callback onReward) {
-        AdColonyControllerB* videos = AdColonyControllerB::instance.Get();
-        if (!videos) {
-            log::Info("online: gift video not available");
-            return;
-        }
-        videos->rewardCallback = std::move(onReward);
-        videos->ShowAdColony();
+        RewardedVideos* videos = RewardedVideos::instance.Get();
+        if (!videos || !videos->ShowVideo(RewardKind::giftWait, std::move(onReward)))
+            log::Info("Menu: no gift video is ready");
     };
+    s.isCovered = ServiceCover::IsCovered;
     s.openUrl = OpenUrl;
     s.quit = [] {
         if (Engine* engine = Engine::CurrentOrNull()) engine->RequestQuit();

@@ -1,7 +1,7 @@
 // What the Menu controls ask of the services around them: the connectivity probe, the social
-// network (login, invitations), the screenshot share, the gift video, the browser and quitting.
-// The defaults reach the start scene's stand-ins, the browser through the platform and the
-// engine's quit; tests replace them.
+// network (login, invitations), the screenshot share, the gift video, whether a service's screen
+// covers the Menu, the browser and quitting. The defaults reach the online services, the browser
+// through the platform and the engine's quit; tests replace them.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,9 @@ struct MenuServices {
     std::function<void(Callback onInvited)> shareScreenshot;
     // Shows the second network's gift video; `onReward` runs once it was watched.
     std::function<void(Callback onReward)> showGiftVideo;
+    // A service's screen (a reward break, the records board) is over the Menu: its taps are not
+    // the Menu's.
+    std::function<bool()> isCovered;
     std::function<bool(const std::string& url)> openUrl;
     std::function<void()> quit;
 

@@ -1,39 +1,20 @@
 #include "menu/start_services.h"
 
+#include "content/scene_names.h"
 #include "level/game_data.h"
-#include "menu/set_animation_next_scene.h"
-#include "platform/core/log.h"
-#include "platform/core/single_instance.h"
+#include "online/connectivity.h"
+#include "online/online_objects.h"
 #include "platform/core/world.h"
 
 namespace tf {
 
-void AdMobClass::Start() {
-    if (!ClaimInstanceOrLeave(instance, this)) return;
+void GameStart::Start() {
+    World& world = *gameObject()->world();
+    CreateOnlineServiceObjects(world);
     GameData::isSetSelectLevelMap = false;
     // The engine runs every frame at a fixed 60 Hz, so there is no frame rate to ask for.
-    World& world = *gameObject()->world();
-    world.DontDestroyOnLoad(gameObject());
-    CheckInternet();
+    Connectivity::Check();
     world.LoadScene(kMenuScene);
-}
-
-void AdMobClass::CheckInternet() {
-    isConnect = false;
-    log::Info("online: connectivity check not available");
-}
-
-void AdColonyControllerB::Awake() {
-    if (!ClaimInstanceOrLeave(instance, this)) return;
-    gameObject()->world()->DontDestroyOnLoad(gameObject());
-}
-
-bool AdColonyControllerB::IsLoadVideoAdcolonyForGiftStatic() {
-    return false;
-}
-
-void AdColonyControllerB::ShowAdColony() {
-    log::Info("online: gift video not available");
 }
 
 }  // namespace tf

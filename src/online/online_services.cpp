@@ -1,6 +1,7 @@
 #include "online/online_services.h"
 
 #include "online/online_settings.h"
+#include "online/records_board.h"
 #include "online/reward_break.h"
 #include "online/service_cover.h"
 #include "platform/engine.h"
@@ -33,6 +34,7 @@ class Installed final : public OnlineServicesInstalled {
           share_(
               MakeDesktopShare([&engine](const std::string& path) { return engine.SaveScreenshot(path); })),
           ads_(MobileAds::MakeFallback()) {
+        games_->presenter = [](const std::string&) { RecordsBoard::Show(); };
         RewardedVideo::SetCurrent(video_.get());
         HttpProbe::SetCurrent(probe_.get());
         GameServices::SetCurrent(games_.get());

@@ -59,6 +59,13 @@ GameObject* Sheet(World& w, const std::string& name, GameObject* parent, Color c
     return o;
 }
 
+GameObject* Veil(World& w, const std::string& name, GameObject* parent, Color colour, int order) {
+    GameObject* o = Sheet(w, name, parent, colour, order);
+    o->SetLocalPosition({0, 0, 0.1f});                // behind the screen's buttons, which a tap picks first
+    o->AddComponent<BoxCollider2D>()->size = {1, 1};  // in the sheet's own, screen-sized scale
+    return o;
+}
+
 Handle<TextRenderer> Label(World& w, const std::string& name, GameObject* parent, Vec3 local, int size,
                            Color colour, int order) {
     return &art::ui::AddLettering(*OnUi(w, w.CreateObject(name, parent), local), size, colour, order);

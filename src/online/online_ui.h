@@ -23,6 +23,9 @@ GameObject* Sprite(World& w, const std::string& name, GameObject* parent, const 
                    Vec3 local, int order);
 // A full-screen sheet of one colour.
 GameObject* Sheet(World& w, const std::string& name, GameObject* parent, Color colour, int order);
+// A sheet that also takes every tap that reaches its screen and is not meant for a button on it,
+// so nothing of the game below answers.
+GameObject* Veil(World& w, const std::string& name, GameObject* parent, Color colour, int order);
 Handle<TextRenderer> Label(World& w, const std::string& name, GameObject* parent, Vec3 local, int size,
                            Color colour = art::ui::kText, int order = art::ui::kOrderPanel + 4);
 // A rounded button with its label and a collider the size of the picture: taps reach the

@@ -28,9 +28,9 @@ RewardBreakCard* BuildCard(World& w, const VideoRequest& request, float seconds)
     root->SetActive(false);
     auto* card = root->AddComponent<RewardBreakCard>();
     card->secondsLeft = seconds;
-    online_ui::Sheet(w, "Veil", root, kCardVeil, kOrder);
-    GameObject* panel = online_ui::Sprite(w, "Panel", root, "ui.panel", {0, 0.1f, 0}, kOrder + 1);
-    panel->SetLocalScale({1.05f, 1.0f, 1});
+    online_ui::Veil(w, "Veil", root, kCardVeil, kOrder);
+    GameObject* panel = online_ui::Sprite(w, "Panel", root, "ui.panel", {0, 0.02f, 0}, kOrder + 1);
+    panel->SetLocalScale({1.5f, 1.62f, 1});
     online_ui::Label(w, "Title", root, {0, 1.45f, 0}, 30, art::ui::kTextTitle)->text = "Reward break";
     online_ui::Label(w, "Reward", root, {0, 0.75f, 0}, 26)->text = request.reward;
     online_ui::Label(w, "Note", root, {0, 0.25f, 0}, art::ui::kFontHudSmall, art::ui::kTextMuted)->text =

@@ -1,8 +1,10 @@
 #include "online/social.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
+#include "online/online_notice.h"
 #include "online/online_progress.h"
 #include "online/online_settings.h"
 #include "online/online_trace.h"
@@ -90,6 +92,15 @@ void LoadFriendPicture(const std::string& id, const std::string& name, int score
                        });
 }
 
+// What the player reads after a login that did not log them in.
+std::string NotLoggedInNotice(const LoginResult& result) {
+    if (result.error.empty())
+        return result.cancelled ? "Not logged in: the login was cancelled" : "Not logged in";
+    std::string line = result.error;
+    line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    return line;
+}
+
 }  // namespace
 
 void SocialManager::Awake() {
@@ -129,6 +140,7 @@ void SocialManager::FBLogin() {
         if (!result.loggedIn) {
             if (!result.error.empty()) log::Info("social: " + result.error);
             log::Info("Not Logged In");
+            OnlineNotice::Show(NotLoggedInNotice(result));
             return;
         }
         log::Info("LoginComplit");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "content/art/ui_style.h"
 #include "content/scene_names.h"
@@ -150,14 +151,16 @@ void EndLevelPanel::OpenFail(GameController& gc) {
 void EndLevelPanel::OpenSettings(GameController& gc) {
     SetShown(ObjectOf(gc.tex_GCoin), false);
     ButtonGame* buttons = ButtonGame::instance.Get();
-    bool videoReady = false;
-    try {
-        videoReady =
-            buttons && buttons->services.isRewardedVideoReady && buttons->services.isRewardedVideoReady();
-    } catch (...) {
-        // A video service that cannot answer is taken as ready: the offer stays visible.
-        videoReady = true;
-    }
+    // A video service that cannot answer is taken as ready: the offer stays visible.
+    auto ready = [buttons](const std::function<bool()> OnlineServices::*query) {
+        try {
+            const std::function<bool()>* ask = buttons ? &(buttons->services.*query) : nullptr;
+            return ask && *ask && (*ask)();
+        } catch (...) {
+            return true;
+        }
+    };
+    const bool videoReady = ready(&OnlineServices::isRewardedVideoReady);
     if (buttons && buttons->isBuyOnce)
         TextGetHeartsNormal();
     else if (videoReady)
@@ -170,7 +173,7 @@ void EndLevelPanel::OpenSettings(GameController& gc) {
     SetShown(ObjectOf(heading), false);
     EndPanelPlay play;
     play.ordinary = CurrentPlay::xGcoin == 1;
-    play.giftVideoReady = videoReady;
+    play.giftVideoReady = ready(&OnlineServices::isGiftVideoReady);
     FixButtonEndGame(EndPanelButtons(EndPanelKind::settings, play), Child(kButtonGroup), false);
 }
 

@@ -75,8 +75,7 @@ Handle<TextRenderer> Label(World& w, const std::string& name, GameObject* parent
     return &AddLettering(*Node(w, name, parent, at), size, kText, kOrderButtonText);
 }
 
-// A button the panel camera picks by name: the collider on the button itself, its picture as
-// child 0 (the press flash tints it) and its label as child 1.
+// A panel button (see AddPanelButton); its label.
 Handle<TextRenderer> Button(World& w, const std::string& name, GameObject* parent, Vec2 at, Vec2 scale,
                             const std::string& label, int fontSize) {
     GameObject* button = Node(w, name, parent, {at.x, at.y, kButtonZ});
@@ -168,6 +167,11 @@ void ConnectControls(const Handle<EndLevelPanel>& panel) {
 }
 
 }  // namespace
+
+GameObject* AddPanelButton(World& w, const std::string& name, GameObject* parent, Vec2 at, Vec2 scale,
+                           const std::string& label) {
+    return Button(w, name, parent, at, scale, label, kFontSmallButton)->gameObject()->parent();
+}
 
 void BuildEndPanel(World& w, GameController& level) {
     RegisterGameArt();

@@ -2,7 +2,9 @@
 // that has not woken yet, after the controls (BuildPlayControls), whose ButtonGame is awake.
 #pragma once
 
+#include <string>
 #include "level/game_controller.h"
+
 #include "platform/core/world.h"
 
 namespace tf {
@@ -13,5 +15,11 @@ namespace tf {
 // made now). Fills the controller's panel fields and its end-panel and mission seams, and the
 // controls' settings-panel, mission and hearts-text seams.
 void BuildEndPanel(World& w, GameController& level);
+
+// A button of the panel's kind under `parent` at local `at`, its picture scaled by `scale`: the
+// panel camera picks it by name (the collider is on the button itself), its picture is child 0
+// (the press flash tints it) and its label child 1.
+GameObject* AddPanelButton(World& w, const std::string& name, GameObject* parent, Vec2 at, Vec2 scale,
+                           const std::string& label);
 
 }  // namespace tf

@@ -14,6 +14,7 @@
 #include "play/end_panel_scene.h"
 #include "play/load_map.h"
 #include "play/play_scene_hud.h"
+#include "play/play_scene_online.h"
 #include "play/play_scene_signals.h"
 #include "play/play_scene_status.h"
 #include "play/play_scene_ui.h"
@@ -94,6 +95,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     gc->seams.resetCamera = [] {
         if (CameraController* camera = CameraController::instance.Get()) camera->SetDefaultCamera();
     };
+    BuildPlayOnline(w, *gc);
     holder->SetActive(true);
     CameraController& camera = BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
                                                   w.Find("Button_BuyFireCreacker1"));

@@ -47,6 +47,7 @@ class EndLevelTest : public level_testing::LevelTest {
                 holder->SetActive(false);
                 controls = holder->AddComponent<ButtonGame>();
                 controls->services.isRewardedVideoReady = [this] { return videoReady; };
+                controls->services.isGiftVideoReady = [this] { return videoReady; };
                 holder->SetActive(true);
                 c.seams.pauseGame = ButtonGamePauseSeam();
                 BuildEndPanel(world, c);

@@ -6,7 +6,10 @@
 #include <set>
 
 #include "menu_test_fixture.h"
+#include "online/connectivity.h"
+#include "online/rewarded_videos.h"
 #include "platform/render/picture_file.h"
+#include "platform/services/connectivity_probe.h"
 
 namespace tf {
 namespace {
@@ -14,16 +17,23 @@ namespace {
 using menu_testing::kOpenFrames;
 using menu_testing::MenuTest;
 
-TEST_F(MenuTest, TheStartSceneKeepsItsServicesAndOpensTheMenu) {
+TEST_F(MenuTest, TheStartSceneKeepsTheOnlineServicesProbesAndOpensTheMenu) {
+    ScriptedProbe probe;
+    ScopedService<HttpProbe> probeInstalled{probe};
     GameData::isSetSelectLevelMap = true;
     Open(kStartScene);
     engine.RunFrames(1);
     EXPECT_EQ(world().activeScene(), kMenuScene);
     EXPECT_FALSE(GameData::isSetSelectLevelMap);
-    ASSERT_TRUE(AdMobClass::instance);
-    ASSERT_TRUE(AdColonyControllerB::instance);
-    EXPECT_FALSE(AdMobClass::instance->isConnect) << "the stand-in probe reads as offline";
-    EXPECT_NE(log.text().find("connectivity check not available"), std::string::npos);
+    for (const char* kept : {"AdMobClass", "AdColonyControllerB", "FBManager", "GeneralSharing"})
+        EXPECT_NE(world().Find(kept), nullptr) << kept << " is kept across the scene load";
+    ASSERT_TRUE(Connectivity::instance);
+    ASSERT_TRUE(RewardedVideos::instance);
+    EXPECT_EQ(probe.openRequests(), 1) << "the start asks whether the device is online";
+    EXPECT_FALSE(Connectivity::IsOnline()) << "offline until a probe has come back";
+    probe.AnswerAll(true);
+    engine.RunFrames(1);
+    EXPECT_TRUE(Connectivity::IsOnline());
     EXPECT_NE(world().Find("ButtonSceneBegin"), nullptr);
     EXPECT_FALSE(BoardOpen()) << "a player starts on the title screen";
 }

@@ -18,7 +18,6 @@
 #include "menu/menu_buttons.h"
 #include "menu/menu_scene.h"
 #include "menu/set_animation_next_scene.h"
-#include "menu/start_services.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"

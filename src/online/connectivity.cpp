@@ -1,9 +1,9 @@
 #include "online/connectivity.h"
 
 #include "online/online_settings.h"
-#include "online/online_trace.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 
 namespace tf {
 
@@ -26,7 +26,7 @@ void Connectivity::Update() {
     isInternet = result->ok;
     isCheckInternetFinish = true;
     if (!result->ok) log::Info("connectivity: offline (" + result->error + ")");
-    EmitOnlineEvent("probe", {{"ok", result->ok}});
+    TF_TRACE("probe", {"ok", result->ok});
 }
 
 void Connectivity::OnApplicationPause(bool) {

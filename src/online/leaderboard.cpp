@@ -1,10 +1,10 @@
 #include "online/leaderboard.h"
 
 #include "online/online_settings.h"
-#include "online/online_trace.h"
 #include "platform/app/open_url.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/services/game_services.h"
 
 namespace tf::leaderboard {
@@ -16,7 +16,7 @@ void RankSubmitScore(const std::string& leaderboardId, int score) {
             return;
         }
         log::Info("Report successful!");
-        EmitOnlineEvent("scorePublished", {{"score", score}, {"where", "leaderboard"}});
+        TF_TRACE("scorePublished", {"score", score}, {"where", "leaderboard"});
     });
 }
 

@@ -49,6 +49,7 @@ GameObject* Screen(World& w, const std::string& name, Vec3 at, int depth, GameOb
 
 GameObject* Sprite(World& w, const std::string& name, GameObject* parent, const std::string& picture,
                    Vec3 local, int order) {
+    RegisterPictures();
     return OnUi(w, CreateSpriteObject(w, name, parent, picture, order), local);
 }
 

@@ -1,9 +1,9 @@
 #include "online/rewarded_videos.h"
 
 #include "online/online_settings.h"
-#include "online/online_trace.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/services/rewarded_video.h"
 
 namespace tf {
@@ -19,7 +19,8 @@ void StartService() {
         return;
     }
     if (!service.IsSupported()) {
-        log::Warning("rewarded video: not supported in this run");
+        // Chosen at start (headless, --no-rewards, the setting off): nothing a player must hear of.
+        log::Info("rewarded video: not supported in this run");
         return;
     }
     if (service.IsInitialized()) {
@@ -102,7 +103,7 @@ void RewardedVideos::HandleShowResult(uint64_t ticket, VideoResult result) {
             log::Info("Video completed. User rewarded credits.");
             break;
     }
-    EmitOnlineEvent("reward", {{"kind", RewardKindName(closed->kind)}, {"result", VideoResultName(result)}});
+    TF_TRACE("reward", {"kind", RewardKindName(closed->kind)}, {"result", VideoResultName(result)});
     if (closed->reward) closed->reward();
 }
 

@@ -1,9 +1,9 @@
 #include "online/screen_sharing.h"
 
 #include "online/online_notice.h"
-#include "online/online_trace.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/services/screen_share.h"
 
 namespace tf {
@@ -25,7 +25,7 @@ Task ScreenSharing::SaveAndShare(std::function<void()> callback) {
         OnlineNotice::Show("The screenshot could not be saved: " + r.problem);
         co_return;
     }
-    EmitOnlineEvent("share", {{"file", r.file}});
+    TF_TRACE("share", {"file", r.file});
     OnlineNotice::Show("Screenshot saved: " + r.file);
     if (callback) callback();
 }

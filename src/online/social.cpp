@@ -7,11 +7,11 @@
 #include "online/online_notice.h"
 #include "online/online_progress.h"
 #include "online/online_settings.h"
-#include "online/online_trace.h"
 #include "online/progress_publisher.h"
 #include "online/service_cover.h"
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 #include "progress/settings_keys.h"
@@ -180,7 +180,7 @@ void SocialManager::SubmitScore() {
     Network().GraphPost("/me/scores", {{"score", std::to_string(score)}}, [score](const SocialResult& r) {
         if (r.error.empty()) {
             log::Info("PostScore Result: " + r.rawResult);
-            EmitOnlineEvent("scorePublished", {{"score", score}, {"where", "social"}});
+            TF_TRACE("scorePublished", {"score", score}, {"where", "social"});
         } else {
             log::Info("PostScore Result: " + r.error);
         }

@@ -1,6 +1,6 @@
 // An engine with the online services' test forms installed: a scripted video, a scripted probe,
 // the desktop game services with a fixed date, the social network's test form, and the events the
-// services emit.
+// services put in the trace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "online/online_trace.h"
 #include "online/service_cover.h"
+#include "online_events.h"
 #include "platform/engine.h"
 #include "platform/services/connectivity_probe.h"
 #include "platform/services/game_services.h"
@@ -22,32 +22,16 @@
 
 namespace tf::test {
 
-struct OnlineEvent {
-    std::string name;
-    nlohmann::json fields;
-};
-
 class OnlineFixture : public ::testing::Test {
   protected:
     OnlineFixture() {
         games.today = [] { return std::string("2027-03-04"); };
-        SetOnlineEventListener([this](const std::string& n, const nlohmann::json& f) {
-            events.push_back({n, f});
-        });
     }
-    ~OnlineFixture() override {
-        SetOnlineEventListener({});
-        ServiceCover::Reset();
-    }
+    ~OnlineFixture() override { ServiceCover::Reset(); }
 
     World& world() { return engine.world(); }
     void Frames(int n) { engine.RunFrames(n); }
-    std::vector<OnlineEvent> EventsNamed(const std::string& name) const {
-        std::vector<OnlineEvent> out;
-        for (const OnlineEvent& e : events)
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
+    std::vector<OnlineEvent> EventsNamed(const std::string& name) const { return traced.Named(name); }
 
     CapturedLog log;
     Engine engine{QuietEngine()};
@@ -59,7 +43,7 @@ class OnlineFixture : public ::testing::Test {
     ScopedService<HttpProbe> probeInstalled{probe};
     ScopedService<GameServices> gamesInstalled{games};
     ScopedService<SocialNetwork> socialInstalled{social};
-    std::vector<OnlineEvent> events;
+    TracedEvents traced;
 };
 
 }  // namespace tf::test

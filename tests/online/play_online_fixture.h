@@ -19,11 +19,11 @@
 #include "online/heart_video.h"
 #include "online/online_notice.h"
 #include "online/online_objects.h"
-#include "online/online_trace.h"
 #include "online/progress_publisher.h"
 #include "online/rewarded_videos.h"
 #include "online/service_cover.h"
 #include "online/social.h"
+#include "online_events.h"
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input_script.h"
@@ -66,11 +66,8 @@ class PlayOnlineTest : public ::testing::Test {
         share = MakeDesktopShare([this](const std::string& path) { return engine.SaveScreenshot(path); },
                                  pictures.string());
         shareInstalled = std::make_unique<ScopedService<ScreenShare>>(*share);
-        SetOnlineEventListener(
-            [this](const std::string& n, const nlohmann::json& f) { events.push_back(n + " " + f.dump()); });
     }
     ~PlayOnlineTest() override {
-        SetOnlineEventListener({});
         ProgressPublisher::today = LocalDate;
         ServiceCover::Reset();
         SocialManager::ResetForTests();
@@ -140,11 +137,7 @@ class PlayOnlineTest : public ::testing::Test {
         const GameObject* o = world().Find(object);
         return o && o->activeInHierarchy();
     }
-    bool SawEvent(const std::string& line) const {
-        for (const std::string& e : events)
-            if (e == line) return true;
-        return false;
-    }
+    bool SawEvent(const std::string& line) const { return traced.Saw(line); }
     std::string InternetNotice() {
         const MissionPopup* popup = MissionPopup::instance.Get();
         const TextRenderer* text = popup ? popup->textInternet.Get() : nullptr;
@@ -164,7 +157,7 @@ class PlayOnlineTest : public ::testing::Test {
     std::unique_ptr<ScopedService<ScreenShare>> shareInstalled;
     std::function<void()> showRecords;
     std::vector<std::string> boardsShown;
-    std::vector<std::string> events;
+    TracedEvents traced;
 };
 
 }  // namespace tf::test

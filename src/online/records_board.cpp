@@ -8,6 +8,7 @@
 #include "online/service_cover.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "progress/current_play.h"
 
 namespace tf {
 
@@ -89,7 +90,7 @@ void RecordsBoard::Awake() {
 void RecordsBoard::Fill() {
     for (const RecordRow& r : PlayerRecords(GameProgress().records).Rows()) {
         const std::string n = std::to_string(r.difficulty);
-        SetCell(*gameObject(), "Difficulty" + n, PlayerRecords::DifficultyName(r.difficulty), "");
+        SetCell(*gameObject(), "Difficulty" + n, DifficultyTitle(r.difficulty), "");
         // A harder difficulty's figures are only its opening ones until it was played.
         const bool played = r.difficulty == 1 || !r.mapDate.empty();
         SetCell(*gameObject(), "Map" + n, played ? "Map " + std::to_string(r.highestMap) : "Not played yet",

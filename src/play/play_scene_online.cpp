@@ -31,7 +31,7 @@ namespace {
 using namespace art::ui;
 
 constexpr Vec3 kPanelRoot = kPanelCameraPosition + Vec3{0, 0, 10};
-constexpr Vec2 kScreenshotButton{-3.9f, -1.2f};
+constexpr Vec2 kScreenshotButton{3.78f, 0.3f};  // right of the panel, clear of the item bar
 constexpr Vec2 kLeaderboardButton{1.62f, 1.27f};
 constexpr Vec2 kLeaderboardScale{0.62f, 0.6f};
 constexpr Vec3 kHeartPlus{-1.82f, 1.66f, 0};

@@ -20,16 +20,17 @@ void StartService() {
     }
     if (!service.IsSupported()) {
         // Chosen at start (headless, --no-rewards, the setting off): nothing a player must hear of.
-        log::Info("rewarded video: not supported in this run");
+        // The start-up lines of the services go to the log file only, so stderr keeps to faults.
+        log::Record("rewarded video: not supported in this run");
         return;
     }
     if (service.IsInitialized()) {
-        log::Info("rewarded video: already started");
+        log::Record("rewarded video: already started");
         return;
     }
     // The id is the service's business: it is not written to the log.
     const bool testMode = online::VideoTestMode();
-    log::Info(std::string("rewarded video: starting (test mode ") + (testMode ? "on" : "off") + ")");
+    log::Record(std::string("rewarded video: starting (test mode ") + (testMode ? "on" : "off") + ")");
     service.Initialize(gameId, testMode);
 }
 

@@ -110,10 +110,10 @@ void SocialManager::Awake() {
     Network().Init(
         [] {
             if (!Network().IsLoggedIn()) {
-                log::Info("social: no one is logged in");
+                log::Record("social: no one is logged in");
                 return;
             }
-            log::Info("social: a user is logged in");
+            log::Record("social: a user is logged in");
             ProgressPublisher::SubmitFace();
         },
         // The network's own screens hold the game through the shared pause; they never set the

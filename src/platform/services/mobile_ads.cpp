@@ -12,7 +12,7 @@ class DesktopMobileAds final : public MobileAds {
   public:
     void Initialize(const std::string&) override {
         started_ = true;
-        log::Info("mobile ads: started (this computer has no advert network; nothing is shown)");
+        log::Record("mobile ads: started (this computer has no advert network; nothing is shown)");
     }
     bool IsInitialized() const override { return started_; }
 

@@ -1,6 +1,8 @@
 // The Play scene's rewarded videos as a player meets them: the heart video by the hearts, the
 // money video of the settings panel and the replay of a gift map, each paid once and only for a
 // video watched to its end; and the game held and deaf to taps while a reward break covers it.
+#include "level/button_shop.h"
+#include "level/shop_controller.h"
 #include "online/reward_break.h"
 #include "play_online_fixture.h"
 
@@ -157,6 +159,37 @@ TEST_F(GiftReplayTest, RestartingAGiftMapTakesAWatchedVideo) {
     EXPECT_NE(GameController::instance.Get(), nullptr);
     EXPECT_NE(GameController::instance, before) << "the map was loaded again";
     EXPECT_TRUE(SawEvent(R"(reward {"kind":"giftReplay","result":"finished"})"));
+}
+
+class ShopGcoinVideoTest : public PlayOnlineTest {
+  protected:
+    void OpenGcoinTab() {
+        Tap("Button_Shop", kPanelCamera, 60);  // the panel slides in
+        ASSERT_TRUE(ShopController::instance && ShopController::instance->isShopOn);
+        Tap(ButtonShop::kGcoinTab, kPanelCamera, 20);
+        ASSERT_TRUE(Shown("B_ItemVideo"));
+    }
+};
+
+TEST_F(ShopGcoinVideoTest, TheShopsVideoPays200GcoinOnceWatchedAndHoldsVideosBackForTheLevel) {
+    WriteSetting(keys::Coin(), 50);
+    LoadMap();
+    SetOnline(true);
+    OpenGcoinTab();
+    Tap("B_ItemVideo", kPanelCamera);
+    ASSERT_TRUE(video.showing());
+    EXPECT_EQ(video.requestsShown().back().reward, "+200 Gcoin");
+    video.Skip();
+    Frames(2);
+    EXPECT_EQ(ReadSetting(keys::Coin()), 50);
+
+    Tap("B_ItemVideo", kPanelCamera);
+    ASSERT_TRUE(video.showing());
+    video.Finish();
+    Frames(60);
+    EXPECT_EQ(ReadSetting(keys::Coin()), 250);
+    EXPECT_TRUE(SawEvent(R"(reward {"kind":"gcoin","result":"finished"})"));
+    EXPECT_GT(RewardedVideos::instance->holdUntil() - world().time().time(), 99000) << "no more videos this level";
 }
 
 class RewardBreakCoverTest : public PlayOnlineTest {

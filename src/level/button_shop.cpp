@@ -30,7 +30,9 @@ bool PressReachedAnObject() {
 
 void ButtonShop::Update() {
     const ButtonGame* game = ButtonGame::instance.Get();
-    if (game && game->isPauseGameToAddHeart) return;
+    // A service's screen on top (a reward break, a social dialog) takes the taps: a press on its
+    // Skip must not also buy what lies under it.
+    if (game && (game->isPauseGameToAddHeart || game->services.isCovered())) return;
     ShopController* shop = ShopController::instance.Get();
     if (!shop || !Input::Current()) return;
     if (shop->isShopOn)

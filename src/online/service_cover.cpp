@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/world.h"
+
 namespace tf {
 
 namespace {
@@ -10,7 +12,14 @@ struct CoverState {
     ServiceCover::Pause pause;
     std::set<std::string> screens;
     bool holding = false;  // our pause type owns the Play scene's pause
+    // The frame in which the last screen went: the press that closed it (a Skip) is the
+    // screen's, so the game under it does not also act on it later in that frame.
+    long long uncoveredFrame = -1;
 };
+long long FrameNow() {
+    const World* w = CurrentWorldOrNull();
+    return w ? w->time().frameCount() : -1;
+}
 CoverState& State() {
     static CoverState state;
     return state;
@@ -36,10 +45,12 @@ void ServiceCover::Uncover(const std::string& screen) {
     if (!s.screens.erase(screen) || !s.screens.empty()) return;
     if (s.holding && s.pause.release) s.pause.release(kServiceScreenPause);
     s.holding = false;
+    s.uncoveredFrame = FrameNow();
 }
 
 bool ServiceCover::IsCovered() {
-    return !State().screens.empty();
+    const CoverState& s = State();
+    return !s.screens.empty() || (s.uncoveredFrame >= 0 && s.uncoveredFrame == FrameNow());
 }
 
 void ServiceCover::Reset() {

@@ -25,6 +25,7 @@ class ServiceCover {
     // Each screen covers under its own name; covering twice is once.
     static void Cover(const std::string& screen);
     static void Uncover(const std::string& screen);
+    // Also true for the rest of the frame in which the last screen went.
     static bool IsCovered();
     // Forgets every screen and the pause (tests, engine shutdown).
     static void Reset();

@@ -189,7 +189,8 @@ TEST_F(ShopGcoinVideoTest, TheShopsVideoPays200GcoinOnceWatchedAndHoldsVideosBac
     Frames(60);
     EXPECT_EQ(ReadSetting(keys::Coin()), 250);
     EXPECT_TRUE(SawEvent(R"(reward {"kind":"gcoin","result":"finished"})"));
-    EXPECT_GT(RewardedVideos::instance->holdUntil() - world().time().time(), 99000) << "no more videos this level";
+    EXPECT_GT(RewardedVideos::instance->holdUntil() - world().time().time(), 99000)
+        << "no more videos this level";
 }
 
 class RewardBreakCoverTest : public PlayOnlineTest {
@@ -227,6 +228,33 @@ TEST_F(RewardBreakCoverTest, WhileABreakCoversTheGameItIsHeldAndItsButtonsAreDea
     Frames(2 * 60 + 10);
     EXPECT_FALSE(Shown("RewardBreak"));
     EXPECT_EQ(Level().GetHeart(), 22) << "the break watched to its end";
+}
+
+// The shop's own input sits under the card: neither a press on the card nor the press on its
+// Skip may reach the shop's entries (once, Skip closed the card and the same press started the
+// next Gcoin video beneath it).
+TEST_F(RewardBreakCoverTest, OverTheShopNoPressOnTheCardReachesTheEntriesUnderIt) {
+    engine.settings().SetFloat("RewardBreakSeconds", 2);
+    ScopedService<RewardedVideo> breakInstalled{breakForm};
+    WriteSetting(keys::Coin(), 50);
+    LoadMap();
+    SetOnline(true);
+    Tap("Button_Shop", kPanelCamera, 60);
+    Tap(ButtonShop::kGcoinTab, kPanelCamera, 20);
+    Tap("B_ItemVideo", kPanelCamera);
+    ASSERT_TRUE(Shown("RewardBreak"));
+    probe.AnswerAll(true);
+    Frames(1);
+    Tap("B_ItemVideo", kPanelCamera);
+    EXPECT_EQ(probe.openRequests(), 0) << "the shop heard a press meant for the card";
+
+    const GameObject* skip = world().Find("RewardBreak")->FindChild("Skip");
+    ASSERT_NE(skip, nullptr);
+    TapAt(world().Find("RewardBreakCamera")->GetComponent<Camera>()->WorldToScreen(skip->position()));
+    Frames(2);
+    EXPECT_TRUE(SawEvent(R"(reward {"kind":"gcoin","result":"skipped"})"));
+    EXPECT_FALSE(Shown("RewardBreak")) << "the Skip started no new break";
+    EXPECT_EQ(ReadSetting(keys::Coin()), 50);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "firecrackers/menu_button_parameter.h"
+#include "firecrackers/minigun_tutorial.h"
 #include "firecrackers/selection_seams.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/game_data.h"
+#include "level/tutorial_state.h"
 #include "online/service_cover.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -39,8 +41,12 @@ bool OnMap1() {
     return level && level->mapIndex == 1;
 }
 
-void UpgradeTutorial(const char* typeTutorial) {
-    if (OnMap1() && Seams().upgradeTutorial) Seams().upgradeTutorial(typeTutorial);
+// Only the minigun teaches, and only the step of the lesson under way.
+void UpgradeTutorial(const Firecracker& fc, const char* typeTutorial) {
+    if (fc.indexFC != 1 || !OnMap1() ||
+        !minigun_tutorial::ForwardsStep(TutorialState::minigunClickIndex, typeTutorial))
+        return;
+    TutorialState::Report(typeTutorial);
 }
 
 // The settings panel, the shop or the information board is open.
@@ -96,7 +102,8 @@ void FirecrackerSelection::Awake() {
 }
 
 void FirecrackerSelection::OnPointerDown() {
-    TapSelect();
+    Firecracker* lesson = fc_.Get();
+    if (!(lesson && lesson->indexFC == 1 && minigun_tutorial::LessonTap(*lesson, *this))) TapSelect();
     if (const Firecracker* fc = fc_.Get()) GameData::indexChooseFC = fc->indexFC;
 }
 
@@ -217,7 +224,7 @@ void FirecrackerSelection::UpgradeFirecracker() {
     if (Ask(Seams().isTutorialHellFireTarget) || fc.isHellFiring) return;
     StopParameterUpdateTutorial();
     if (const MenuButtonParameter* menu = Menu()) menu->PaintColorTextNormal(menu->textUpgrade);
-    UpgradeTutorial("Updated");
+    UpgradeTutorial(fc, "Updated");
     fc.UpLevel();
 }
 
@@ -228,7 +235,7 @@ void FirecrackerSelection::ChooseHellFire() {
     if (GameObject* ready = fc.objHellfire.Get()) ready->SetActive(false);
     Play(fc.clipHellFire);
     fc.HellFire();
-    UpgradeTutorial("Hellfired");
+    UpgradeTutorial(fc, "Hellfired");
     if (const MenuButtonParameter* menu = Menu()) menu->PaintColorTextNormal(menu->textHellFire);
 }
 
@@ -254,7 +261,7 @@ void FirecrackerSelection::ChooseTargetStrongest() {
 }
 
 void FirecrackerSelection::ChooseTargetWeakest() {
-    UpgradeTutorial("Chosetargeted");
+    if (const Firecracker* fc = fc_.Get()) UpgradeTutorial(*fc, "Chosetargeted");
     ChooseTarget("TargetWeak", &Firecracker::clipButtonTargetWeakest, &MenuButtonParameter::textTargetWeak);
 }
 

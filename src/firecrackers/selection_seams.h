@@ -20,8 +20,6 @@ struct SelectionSeams {
     Query isBoardShown;              // the information board is shown
     // The firecracker carries the hellfire cannon item's behaviour (Item6).
     std::function<bool(const GameObject& firecracker)> carriesItem6;
-    // UpgradeTutorial(typeTutorial) on map 1: "Updated", "Hellfired", "Chosetargeted".
-    std::function<void(const std::string& typeTutorial)> upgradeTutorial;
 
     // The seams of the current Play scene.
     static SelectionSeams& Current() {

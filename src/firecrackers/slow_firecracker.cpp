@@ -1,6 +1,7 @@
 #include "firecrackers/slow_firecracker.h"
 
 #include "level/game_controller.h"
+#include "level/tutorial_state.h"
 
 namespace tf {
 namespace {
@@ -16,8 +17,12 @@ void SlowFirecracker::Awake() {
 void SlowFirecracker::Start() {
     RefreshFigures();
     BeamFirecracker::Start();
-    const GameController* level = GameController::instance.Get();
-    if (level && level->mapIndex == 1 && numberFirecrackerCurrent > 0) --numberFirecrackerCurrent;
+    GameController* level = GameController::instance.Get();
+    if (!level || level->mapIndex != 1) return;
+    if (numberFirecrackerCurrent > 0) --numberFirecrackerCurrent;
+    // The lessons are taught on a minigun: the hand keeps asking for one.
+    if (TutorialState::isRunning && (!TutorialState::isFireCrackerNormal || TutorialState::isAddFireCracker))
+        level->OnHandTest();
 }
 
 void SlowFirecracker::Fire() {

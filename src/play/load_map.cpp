@@ -54,6 +54,7 @@ MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const Map
                         {enemies.LandTemplateNames(), enemies.BoatTemplateNames()}, options);
     result.ok = true;
     result.setMoney = map.data->setMoney;
+    result.tutorial = map.data->tutorial;
     return result;
 }
 

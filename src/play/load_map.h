@@ -3,6 +3,7 @@
 // is wrong is never built; the problems say why.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace tf {
 
 struct MapLoadResult {
     bool ok = false;
-    std::string templateName;  // MapTemplateName(n), registered when ok
-    int setMoney = 0;          // the map's start money
+    std::string templateName;             // MapTemplateName(n), registered when ok
+    int setMoney = 0;                     // the map's start money
+    std::optional<MapTutorial> tutorial;  // where the map's tutorial looks and points, if it teaches
     // "<file>: <JSON path>: <reason>", each kept in the log file.
     std::vector<std::string> problems;
     // The refusal in one line, as logged as an error: "map 3 cannot be played: <first problem>

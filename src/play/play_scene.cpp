@@ -17,6 +17,7 @@
 #include "play/play_scene_online.h"
 #include "play/play_scene_signals.h"
 #include "play/play_scene_status.h"
+#include "play/play_scene_tutorial.h"
 #include "play/play_scene_ui.h"
 #include "presentation/ui_game.h"
 #include "progress/settings_access.h"
@@ -31,13 +32,14 @@ namespace {
 // starting.
 struct MapSet {
     std::vector<std::string> templates;
-    std::vector<int> startMoney;  // by map number (entry 0 is never a map)
-    std::string refusal;          // why the map to be played cannot be
+    std::vector<int> startMoney;          // by map number (entry 0 is never a map)
+    std::string refusal;                  // why the map to be played cannot be
+    std::optional<MapTutorial> tutorial;  // the played map's tutorial points, if it teaches
 };
 
 MapSet LoadPlayedMap(World& w, const PlaySceneOptions& o, int played) {
     MapSet set{std::vector<std::string>(static_cast<size_t>(o.maps)),
-               std::vector<int>(static_cast<size_t>(o.maps) + 1, 0), ""};
+               std::vector<int>(static_cast<size_t>(o.maps) + 1, 0), "", std::nullopt};
     if (played < 1) {
         set.refusal = "map " + std::to_string(played) + " cannot be played: there is no such map";
         log::Error(set.refusal);
@@ -50,6 +52,7 @@ MapSet LoadPlayedMap(World& w, const PlaySceneOptions& o, int played) {
     }
     set.templates[static_cast<size_t>(played - 1)] = r.templateName;
     set.startMoney[static_cast<size_t>(played)] = r.setMoney;
+    set.tutorial = r.tutorial;
     return set;
 }
 
@@ -100,6 +103,7 @@ void Build(World& w, const PlaySceneOptions& options) {
     CameraController& camera = BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
                                                   w.Find("Button_BuyFireCreacker1"));
     camera.seams.isInformationBoardShown = [] { return BoardInformation::IsShown(); };
+    if (options.firstMapTutorial) BuildTutorial(w, *gc, maps.tutorial);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace tf {
 struct PlaySceneOptions {
     std::string dataDir = ContentDir();
     int maps = 10;  // map files 1..maps
+    // The first map's lessons run. Off until the bot and the shipped player scripts do what the
+    // lessons ask (a lesson holds the game until the player acts); the tutorial tests turn it on.
+    bool firstMapTutorial = false;
 };
 
 void RegisterPlayScene(World& world, PlaySceneOptions options = {});

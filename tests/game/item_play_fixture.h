@@ -53,8 +53,10 @@ class ItemPlayFixture : public ::testing::Test {
 
     // Map `map` with `counts` of the items stored; `configure` runs on the scene's ButtonGame
     // before its first frame (to fill seams).
-    void Load(int map, const std::map<NameItem, int>& counts = {}) {
-        RegisterPlayScene(world());
+    void Load(int map, const std::map<NameItem, int>& counts = {}, bool firstMapTutorial = false) {
+        PlaySceneOptions options;
+        options.firstMapTutorial = firstMapTutorial;
+        RegisterPlayScene(world(), options);
         WriteSetting(keys::Map(), map);
         for (auto [kind, n] : counts) WriteSetting(keys::ItemCount(kind), n);
         world().LoadScene(kPlayScene);

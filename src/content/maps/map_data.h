@@ -73,6 +73,15 @@ struct MapPasser {
     float speedRotate = 4;
 };
 
+// Where the first-map tutorial looks and points, in field positions (maps that teach only).
+struct MapTutorial {
+    Vec2 position;                  // the add-firecracker check looks within 2 units of it: near the base
+    std::vector<Vec2> putSpots;     // where the placement hand leads, in order (build spots)
+    std::vector<Vec2> checkPoints;  // the item lessons' check points; entry 2 the air strike's
+    std::vector<Vec2> handDrops;    // where the hand drags the mine and bomb, one past the check point
+    float radiusCheckEnemy = 1.2f;
+};
+
 struct MapData {
     std::string title;
     // Half the width and height of the rectangle round the origin that the art fills and the
@@ -93,6 +102,7 @@ struct MapData {
     std::vector<std::vector<Vec2>> landRoads;  // the moving-ground road set's roads
     std::vector<MapLand> lands;
     std::vector<MapPasser> passingScenery;
+    std::optional<MapTutorial> tutorial;
 
     // The control points road r actually uses: its holder's when it has one that exists.
     const std::vector<Vec2>& ControlPoints(size_t r) const;

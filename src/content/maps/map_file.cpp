@@ -105,6 +105,28 @@ MapScenery SceneryAt(const nlohmann::json& value, const std::string& path) {
     return scenery;
 }
 
+// The air-strike lesson checks at entry 2 of the check points, and the mine's hand goes to the
+// drop one past the check point that called it.
+constexpr size_t kTutorialCheckPoints = 3;
+
+MapTutorial TutorialAt(const nlohmann::json& value, const std::string& path) {
+    FieldReader fields(value, path);
+    MapTutorial t;
+    t.position = PointAt(fields.Require("position"), fields.PathOf("position"), kPointLimit);
+    t.putSpots = PointsAt(fields.Require("putSpots"), fields.PathOf("putSpots"), kPointLimit);
+    t.checkPoints = PointsAt(fields.Require("checkPoints"), fields.PathOf("checkPoints"), kPointLimit);
+    t.handDrops = PointsAt(fields.Require("handDrops"), fields.PathOf("handDrops"), kPointLimit);
+    t.radiusCheckEnemy = static_cast<float>(fields.Number("radiusCheckEnemy", t.radiusCheckEnemy, 0.1, 5));
+    if (t.putSpots.empty()) FailAt(fields.PathOf("putSpots"), "needs at least one spot");
+    if (t.checkPoints.size() < kTutorialCheckPoints)
+        FailAt(fields.PathOf("checkPoints"), "needs at least 3 points (entry 2 is the air strike's)");
+    if (t.handDrops.size() < t.checkPoints.size() + 1)
+        FailAt(fields.PathOf("handDrops"),
+               "needs one point more than checkPoints (" + std::to_string(t.checkPoints.size() + 1) + ")");
+    fields.RejectUnknownKeys();
+    return t;
+}
+
 Vec2 CameraRectAt(const nlohmann::json& value, const std::string& path) {
     FieldReader fields(value, path);
     const Vec2 half{static_cast<float>(fields.RequiredNumber("halfWidth", 0.01, kPointLimit)),
@@ -158,6 +180,10 @@ MapFile ParseMapJson(const nlohmann::json& doc) {
             data.scenery = SceneryAt(*scenery, "scenery");
     });
     ReadMapFollowers(fields, data, problems);
+    Collect(problems, [&] {
+        if (const nlohmann::json* tutorial = fields.Find("tutorial"))
+            data.tutorial = TutorialAt(*tutorial, "tutorial");
+    });
     Collect(problems,
             [&] { ReadWaves(fields.Require("parameterMap"), "parameterMap", data.waves, problems); });
     Collect(problems, [&] { fields.RejectUnknownKeys(); });

@@ -66,7 +66,7 @@ void CannonParts(World& w, GameObject& root, HellfireCannon& c, const ItemDesign
     for (size_t i = 0; i < d.range.size(); ++i) c.rangePerLevel[i] = d.range[i];
     c.enemyLayerMask = items::EnemyMask();
     c.timeFired = d.timeFired;
-    c.speedMoveCartrigde = d.speedMoveCartrigde;
+    c.speedMoveCartridge = d.speedMoveCartridge;
     PictureLibrary& pictures = PictureLibrary::Shared();
     c.spriteNormal = pictures.Get("item.cannon.barrel");
     c.spriteFire = pictures.Get("item.cannon.barrel.fire");
@@ -102,8 +102,8 @@ void CannonParts(World& w, GameObject& root, HellfireCannon& c, const ItemDesign
         flight->clipBombRocket = GameClips::Current().Get("CartrigdeFly.clipBombRocket");
         flight->radius = d.radius;
         flight->layerEnemy = items::EnemyMask();
-        flight->efxCartrigdeFly = AddBlastEffect(w, *shell, "Efx", d.radius, 1.1f);
-        c.lis_CartrigdeItem6.emplace_back(shell);
+        flight->efxShellBlast = AddBlastEffect(w, *shell, "Efx", d.radius, 1.1f);
+        c.cannonShells.emplace_back(shell);
     }
 }
 

@@ -109,16 +109,16 @@ void HellfireCannon::WhenClickFireItem6() {
 }
 
 void HellfireCannon::Shoot(GameObject& target) {
-    if (lis_CartrigdeItem6.empty()) return;
-    cartrigdeIndex %= static_cast<int>(lis_CartrigdeItem6.size());
-    GameObject* shell = lis_CartrigdeItem6[static_cast<size_t>(cartrigdeIndex)].Get();
+    if (cannonShells.empty()) return;
+    shellIndex %= static_cast<int>(cannonShells.size());
+    GameObject* shell = cannonShells[static_cast<size_t>(shellIndex)].Get();
     auto* flight = shell ? shell->GetComponent<StrikeShell>() : nullptr;
     if (!flight) return;
     shell->SetParent(nullptr);
     shell->SetPosition(gameObject()->position());
     const GameObject* barrel = Barrel();
     shell->SetRotation(barrel ? barrel->eulerZ() : 0);
-    flight->speedMove = speedMoveCartrigde;
+    flight->speedMove = speedMoveCartridge;
     flight->posTarget = target.position();
     flight->posTarget.z = 0;
     flight->damage = kShellDamage;
@@ -150,14 +150,14 @@ void HellfireCannon::DisplayPersend() {
 
 void HellfireCannon::fired() {
     isFired6 = true;
-    if (lis_CartrigdeItem6.empty()) return;
-    const size_t k = static_cast<size_t>(cartrigdeIndex) % lis_CartrigdeItem6.size();
-    if (GameObject* shell = lis_CartrigdeItem6[k].Get()) {
+    if (cannonShells.empty()) return;
+    const size_t k = static_cast<size_t>(shellIndex) % cannonShells.size();
+    if (GameObject* shell = cannonShells[k].Get()) {
         shell->SetActive(false);
         shell->SetParent(gameObject());
         shell->SetLocalPosition({});
     }
-    cartrigdeIndex = static_cast<int>((k + 1) % lis_CartrigdeItem6.size());
+    shellIndex = static_cast<int>((k + 1) % cannonShells.size());
 }
 
 }  // namespace tf

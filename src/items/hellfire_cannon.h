@@ -29,16 +29,16 @@ class HellfireCannon : public ComponentT<HellfireCannon, Firecracker> {
 
     // --- Scene-set values.
     Handle<GameObject> obj_fired;  // the ready marker
-    float speedMoveCartrigde = 6;
-    Handle<TextRenderer> tex_Fired;                      // the recharge percentage
-    std::vector<Handle<GameObject>> lis_CartrigdeItem6;  // shells (StrikeShell), used in turn
-    Picture spriteFire, spriteNormal;                    // the barrel just after a shot / otherwise
+    float speedMoveCartridge = 6;
+    Handle<TextRenderer> tex_Fired;                // the recharge percentage
+    std::vector<Handle<GameObject>> cannonShells;  // shells (StrikeShell), used in turn
+    Picture spriteFire, spriteNormal;              // the barrel just after a shot / otherwise
     Handle<GameObject> obj_HandItem6;
     float timeFired = 6.8f;
     LevelFigures rangePerLevel{};  // the cannon's own ranges: it has no kind tables
 
     // --- Set in code.
-    int cartrigdeIndex = 0;
+    int shellIndex = 0;
     bool isChooseItem6 = false;
     int persend = 100;
     bool isFired6 = true;

@@ -28,18 +28,18 @@ void ItemCharges::Awake() {
 }
 
 void ItemCharges::Start() {
-    if (PlayedMap() == 1) time100FireCreacker8 = kFirstMapStrikeSeconds;
+    if (PlayedMap() == 1) strikeRechargeSeconds = kFirstMapStrikeSeconds;
 }
 
-void ItemCharges::CallFireCreackerFly() {
+void ItemCharges::StartRecharges() {
     CallBomb();
     if (percentageFireFight == 0 && !IsInvoking("CountTimeFly"))
-        InvokeRepeating("CountTimeFly", 0, time100FireCreacker8 / 100);
+        InvokeRepeating("CountTimeFly", 0, strikeRechargeSeconds / 100);
 }
 
 void ItemCharges::CallBomb() {
     if (isBomb || PlayedMap() < mapUnlockFireCracker7) return;
-    InvokeRepeating("CountTimeBomb", 0, time100FireCreacker7 / 100);
+    InvokeRepeating("CountTimeBomb", 0, bombRechargeSeconds / 100);
     isBomb = true;
 }
 

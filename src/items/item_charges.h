@@ -1,8 +1,8 @@
 // The free recharging bomb and air strike of the HUD (buy positions 6 and 7). Both start charging
 // with the level's first wave (the wave button's first tap, or the first firecracker placed) and
-// charge in game time for the rest of the level: a bomb every `time100FireCreacker7` seconds, up
+// charge in game time for the rest of the level: a bomb every `bombRechargeSeconds` seconds, up
 // to five held, from the map `mapUnlockFireCracker7` on; the air strike to 100 % in
-// `time100FireCreacker8` seconds (30 on the first map), where it waits until used. Their labels
+// `strikeRechargeSeconds` seconds (30 on the first map), where it waits until used. Their labels
 // and button pictures belong to ButtonGame; each placer the HUD creates hands its drop back here.
 #pragma once
 
@@ -22,8 +22,8 @@ class ItemCharges : public ComponentT<ItemCharges, Behaviour> {
 
     // --- Scene-set values.
     Handle<ButtonGame> buttons;  // the labels and pictures shown
-    float time100FireCreacker7 = 40;
-    float time100FireCreacker8 = 50;
+    float bombRechargeSeconds = 40;
+    float strikeRechargeSeconds = 50;
     int mapUnlockFireCracker7 = 6;
 
     // --- Set in code.
@@ -38,7 +38,7 @@ class ItemCharges : public ComponentT<ItemCharges, Behaviour> {
     void Start() override;
 
     // The first wave: both recharges start (each once).
-    void CallFireCreackerFly();
+    void StartRecharges();
     void CallBomb();
     void CountTimeBomb();
     void CountTimeFly();

@@ -84,15 +84,15 @@ ItemDesign Parse(const nlohmann::json& root) {
     ReadSection(top, "airStrike",
                 {{"speedMoveFlight", &a.speedMoveFlight, 0.1, 50},
                  {"sphereFireFlight", &a.sphereFireFlight, 0.05, 10},
-                 {"speedMoveCartrigdeFlight", &a.speedMoveCartrigdeFlight, 0.1, 50},
-                 {"damageCartrigdeFlight", &a.damageCartrigdeFlight, 0, 1e6},
+                 {"speedMoveShellFlight", &a.speedMoveShellFlight, 0.1, 50},
+                 {"damageShellFlight", &a.damageShellFlight, 0, 1e6},
                  {"timePluseCartrige", &a.timePluseCartrige, 0, 5},
                  {"radius", &a.radius, 0.05, 5}},
                 {{"shells", &a.shells, 1, 60}});
     ItemDesign::HellfireCannon& c = d.cannon;
     ReadSection(top, "cannon",
                 {{"timeFired", &c.timeFired, 0.1, 600},
-                 {"speedMoveCartrigde", &c.speedMoveCartrigde, 0.1, 50},
+                 {"speedMoveCartridge", &c.speedMoveCartridge, 0.1, 50},
                  {"radius", &c.radius, 0.05, 5}},
                 {}, [&c](FieldReader& f) {
                     ReadRow(f, "range", c.range, 0.1, 10);

@@ -43,8 +43,8 @@ struct ItemDesign {
     struct AirStrike {
         float speedMoveFlight = 4.2f;
         float sphereFireFlight = 1.3f;
-        float speedMoveCartrigdeFlight = 5;
-        float damageCartrigdeFlight = 1500;
+        float speedMoveShellFlight = 5;
+        float damageShellFlight = 1500;
         float timePluseCartrige = 0.05f;
         int shells = 10;
         float radius = 0.7f;  // each shell's blast
@@ -55,7 +55,7 @@ struct ItemDesign {
         std::array<int, 5> moneyUp{0, 150, 250, 350, 0};  // [0] the purchase: the item pays it
         std::array<float, 5> timeUp{4, 6, 8, 10, 0};
         float timeFired = 6.8f;
-        float speedMoveCartrigde = 6;
+        float speedMoveCartridge = 6;
         float radius = 0.8f;  // a shell's blast
     } cannon;
     struct BeamGun {

@@ -128,8 +128,8 @@ void AirStrikeTemplate(World& w, GameObject& root, const ItemDesign& d, const ch
     fly->clipFlyFly = GameClips::Current().Get("Fly.clipFlyFly");
     fly->speedMoveFlight = a.speedMoveFlight;
     fly->sphereFireFlight = a.sphereFireFlight;
-    fly->speedMoveCartrigdeFlight = a.speedMoveCartrigdeFlight;
-    fly->damageCartrigdeFlight = a.damageCartrigdeFlight;
+    fly->speedMoveShellFlight = a.speedMoveShellFlight;
+    fly->damageShellFlight = a.damageShellFlight;
     fly->timePluseCartrige = a.timePluseCartrige;
     items::Part(w, *plane, "Body", "item.plane", kPlaneOrder);
     auto* shadow = plane->AddComponent<ShadowFly>();
@@ -144,8 +144,8 @@ void AirStrikeTemplate(World& w, GameObject& root, const ItemDesign& d, const ch
         flight->clipBombRocket = GameClips::Current().Get("CartrigdeFly.clipBombRocket");
         flight->radius = a.radius;
         flight->layerEnemy = items::EnemyMask();
-        flight->efxCartrigdeFly = AddBlastEffect(w, *shell, "Efx", a.radius, 0.8f);
-        fly->cartrigdeFlightObject.emplace_back(shell);
+        flight->efxShellBlast = AddBlastEffect(w, *shell, "Efx", a.radius, 0.8f);
+        fly->shellObjects.emplace_back(shell);
     }
 }
 

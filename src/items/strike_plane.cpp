@@ -26,18 +26,18 @@ void StrikePlane::Update() {
     const Vec2 step = gameObject()->up() * (speedMoveFlight * world.time().deltaTime());
     gameObject()->Translate({step.x, step.y, 0});
     if (isUpdate) return;
-    const int shells = static_cast<int>(cartrigdeFlightObject.size());
-    if (countCartrigded < shells) {
+    const int shells = static_cast<int>(shellObjects.size());
+    if (countShellsDropped < shells) {
         const double now = world.time().time();
         if (Distance2D(gameObject()->position(), posWhenClickUp) >= sphereFireFlight || now < t) return;
         t = now + timePluseCartrige;
-        GameObject* shell = cartrigdeFlightObject[static_cast<size_t>(countCartrigded)].Get();
-        ++countCartrigded;
+        GameObject* shell = shellObjects[static_cast<size_t>(countShellsDropped)].Get();
+        ++countShellsDropped;
         auto* flight = shell ? shell->GetComponent<StrikeShell>() : nullptr;
         if (!flight) return;
-        flight->speedMove = speedMoveCartrigdeFlight;
-        flight->damage = damageCartrigdeFlight;
-        flight->posTarget = RandomTargetToCartrigde(posWhenClickUp);
+        flight->speedMove = speedMoveShellFlight;
+        flight->damage = damageShellFlight;
+        flight->posTarget = RandomShellTarget(posWhenClickUp);
         flight->plane = this;
         shell->SetParent(nullptr);
         shell->SetActive(true);
@@ -49,7 +49,7 @@ void StrikePlane::Update() {
     ReportIfOver();
 }
 
-Vec3 StrikePlane::RandomTargetToCartrigde(Vec3 target) {
+Vec3 StrikePlane::RandomShellTarget(Vec3 target) {
     Random& random = gameObject()->world()->random();
     const float a = random.Range(minDistan, maxDistan);
     const float b = random.Range(minDistan, maxDistan);
@@ -69,7 +69,7 @@ void StrikePlane::ShellExploded(int kills) {
 
 void StrikePlane::ReportIfOver() {
     const bool noMoreShells = isUpdate || !gameObject()->activeSelf();
-    if (reported_ || !noMoreShells || exploded_ < countCartrigded) return;
+    if (reported_ || !noMoreShells || exploded_ < countShellsDropped) return;
     reported_ = true;
     items::ReportStrike(item, posWhenClickUp, kills_);
 }

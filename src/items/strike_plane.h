@@ -30,15 +30,15 @@ class StrikePlane : public ComponentT<StrikePlane, Behaviour> {
     float minDistan = -0.6f, maxDistan = 0.8f;  // the aim points' offsets from the target, per axis
     float speedMoveFlight = 4;
     float sphereFireFlight = 1.3f;
-    float speedMoveCartrigdeFlight = 5;
-    float damageCartrigdeFlight = 1000;
+    float speedMoveShellFlight = 5;
+    float damageShellFlight = 1000;
     float timePluseCartrige = 0.07f;
-    std::vector<Handle<GameObject>> cartrigdeFlightObject;  // the shells, inactive children
-    std::string item = "airStrike";  // the strike's name in the trace: the HUD's, or "item4"
+    std::vector<Handle<GameObject>> shellObjects;  // the shells, inactive children
+    std::string item = "airStrike";                // the strike's name in the trace: the HUD's, or "item4"
 
     // --- Set in code.
     Vec3 posWhenClickUp{};  // the target
-    int countCartrigded = 0;
+    int countShellsDropped = 0;
     double t = 0;  // game time before which no further shell goes
     bool isUpdate = false;
 
@@ -46,7 +46,7 @@ class StrikePlane : public ComponentT<StrikePlane, Behaviour> {
     void OnEnable() override;
     void Update() override;
 
-    Vec3 RandomTargetToCartrigde(Vec3 target);
+    Vec3 RandomShellTarget(Vec3 target);
     void SetOffThis();
     // A shell of this plane went off, killing `kills`.
     void ShellExploded(int kills);

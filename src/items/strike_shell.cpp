@@ -31,7 +31,7 @@ void StrikeShell::Update() {
 void StrikeShell::Explode() {
     GameObject& self = *gameObject();
     const Vec3 at = self.position();
-    if (GameObject* efx = efxCartrigdeFly.Get()) {
+    if (GameObject* efx = efxShellBlast.Get()) {
         efx->SetParent(nullptr);
         efx->SetPosition(at);
         // A shell used again (the cannon's) plays its blast afresh, and keeps it its full time.
@@ -50,7 +50,7 @@ void StrikeShell::Explode() {
 }
 
 void StrikeShell::SetOffEfx() {
-    SetShown(efxCartrigdeFly, false);
+    SetShown(efxShellBlast, false);
 }
 
 }  // namespace tf

@@ -26,7 +26,7 @@ class StrikeShell : public ComponentT<StrikeShell, Behaviour> {
 
     // --- Scene-set values.
     Clip clipBombRocket;
-    Handle<GameObject> efxCartrigdeFly;  // the blast, hidden until it goes off
+    Handle<GameObject> efxShellBlast;  // the blast, hidden until it goes off
     float radius = 0.6f;
     LayerMask layerEnemy = 0;
 

@@ -81,14 +81,14 @@ void ItemCard(World& w, const Bar& bar, NameItem kind, float x, int tutorialCoun
 void BuildCharges(World& w, ButtonGame& game, const ItemDesign& design) {
     auto* charges = w.CreateObject("ItemCharges")->AddComponent<ItemCharges>();
     charges->buttons = &game;
-    charges->time100FireCreacker7 = design.charges.bombSeconds;
-    charges->time100FireCreacker8 = design.charges.airStrikeSeconds;
+    charges->bombRechargeSeconds = design.charges.bombSeconds;
+    charges->strikeRechargeSeconds = design.charges.airStrikeSeconds;
     charges->mapUnlockFireCracker7 = game.mapUnlockFirecracker7;
     const Handle<ItemCharges> c(charges);
     game.seams.isBombCharged = [c] { return c && c->BombReady(); };
     game.seams.isFlyCharged = [c] { return c && c->isFlight; };
     game.seams.callFirecrackerFly = [c] {
-        if (ItemCharges* charge = c.Get()) charge->CallFireCreackerFly();
+        if (ItemCharges* charge = c.Get()) charge->StartRecharges();
     };
     game.seams.hookPlacer = [c](GameObject& placer) {
         if (ItemCharges* charge = c.Get()) charge->HookPlacer(placer);

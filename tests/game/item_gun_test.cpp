@@ -160,7 +160,7 @@ TEST_F(ItemCannonTest, ItFiresOnlyWhenChargedAndAimedAndItsShellsTakeTurns) {
     Enemy& target = EnemyAt({0, 1.2f, 0}, 1e6f);
     StepSeconds(1.5);
     ASSERT_TRUE(cannon.isFire);
-    const GameObject* first = cannon.lis_CartrigdeItem6[0].Get();
+    const GameObject* first = cannon.cannonShells[0].Get();
     cannon.WhenClickFireItem6();
     EXPECT_FALSE(cannon.isFired6);
     EXPECT_EQ(cannon.persend, 0);
@@ -172,7 +172,7 @@ TEST_F(ItemCannonTest, ItFiresOnlyWhenChargedAndAimedAndItsShellsTakeTurns) {
     EXPECT_LT(cannon.persend, 100) << "pressing while it recharges fires nothing";
     StepSeconds(101 * cannon.timeFired / 100 - 1 + 0.2);
     EXPECT_TRUE(cannon.isFired6);
-    EXPECT_EQ(cannon.cartrigdeIndex, 1) << "the next shot takes the other shell";
+    EXPECT_EQ(cannon.shellIndex, 1) << "the next shot takes the other shell";
     EXPECT_EQ(first->parent(), cannon.gameObject()) << "the shell is back under the cannon";
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].first, "\"item6\"");

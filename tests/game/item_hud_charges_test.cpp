@@ -17,8 +17,8 @@ class ItemHudCharges : public ItemPlayFixture {
     // Quick charges, then the first wave through the wave button.
     void StartWaves(float bombSeconds, float strikeSeconds) {
         ItemCharges& c = *ItemCharges::instance;
-        c.time100FireCreacker7 = bombSeconds;
-        c.time100FireCreacker8 = strikeSeconds;
+        c.bombRechargeSeconds = bombSeconds;
+        c.strikeRechargeSeconds = strikeSeconds;
         Tap(*world().Find("ButtonWave"), 2);
     }
     void DragCard(int card, Vec3 to) {

@@ -77,7 +77,7 @@ class ItemStrikeTest : public EnemyTest {
 };
 
 TEST_F(ItemStrikeTest, TheSalvoFallsAroundTheTargetAndTheStrikeReportsItsKills) {
-    design.airStrike.damageCartrigdeFlight = 100;
+    design.airStrike.damageShellFlight = 100;
     design.airStrike.shells = 6;
     std::vector<std::pair<double, double>> strikes;
     trace::Subscription listening = trace::Listen([&](const trace::Event& e) {
@@ -91,7 +91,7 @@ TEST_F(ItemStrikeTest, TheSalvoFallsAroundTheTargetAndTheStrikeReportsItsKills) 
     Enemy& far = EnemyAt({-3, -2, 0}, 50);
     StrikePlane& plane = Launch(target);
     StepSeconds(10);
-    EXPECT_EQ(plane.countCartrigded, 6) << "every shell is dropped while the plane is over the target";
+    EXPECT_EQ(plane.countShellsDropped, 6) << "every shell is dropped while the plane is over the target";
     for (Enemy* e : weak) EXPECT_TRUE(e->IsDead());
     EXPECT_FALSE(far.IsDead());
     ASSERT_EQ(strikes.size(), 1u) << "one report once every shell has gone off";
@@ -114,7 +114,7 @@ TEST_F(ItemStrikeTest, AShellFliesToItsAimPointEvenWhenItLiesBeyondTheMap) {
     if (!world().HasTemplate(items::kHudAirStrikeTemplate)) RegisterItemTemplates(world(), design);
     GameObject* root = world().Instantiate(*world().Template(items::kHudAirStrikeTemplate));
     auto* plane = root->GetComponent<AirStrikeCarrier>()->fireCreackObject->GetComponent<StrikePlane>();
-    GameObject& shell = *plane->cartrigdeFlightObject[0];
+    GameObject& shell = *plane->shellObjects[0];
     auto* flight = shell.GetComponent<StrikeShell>();
     flight->posTarget = {7, -6, 0};
     flight->speedMove = 6;
@@ -122,7 +122,7 @@ TEST_F(ItemStrikeTest, AShellFliesToItsAimPointEvenWhenItLiesBeyondTheMap) {
     shell.SetActive(true);
     StepSeconds(4);
     EXPECT_FALSE(shell.activeSelf());
-    EXPECT_LT(Distance2D(flight->efxCartrigdeFly->position(), flight->posTarget),
+    EXPECT_LT(Distance2D(flight->efxShellBlast->position(), flight->posTarget),
               StrikeShell::kExplodeDistance + 0.2f);
 }
 

@@ -52,8 +52,9 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     const EnemyData enemies = ReadEnemiesFile(enemiesFile);
     Report(out, count, enemiesFile, enemies.problems);
     const std::vector<std::string> files = MapFiles(dataDir, out, count);
-    for (const std::string& file : files) {
-        Report(out, count, file, ReadCheckedMap(file, enemies).problems);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        Report(out, count, file, ReadCheckedMap(file, enemies, SlotOfMap(static_cast<int>(i) + 1)).problems);
     }
     const std::string missionsFile = dataDir + "/missions.json";
     const MissionTableLoad missions = LoadMissionTable(missionsFile);

@@ -1,6 +1,7 @@
 #include "app/game_options.h"
 
 #include "level/game_data.h"
+#include "progress/current_play.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 
@@ -62,11 +63,20 @@ std::string CheckCombination(const GameOptions& o) {
 std::string ApplyChoice(const GameOptions& o) {
     if (o.difficulty) GameData::SetLevelMap(static_cast<EnumLevelMap>(*o.difficulty));
     if (!o.map) return {};
-    // The Menu offers only maps that are open (and the bonus map), so the command line does too.
+    // The Menu offers only maps that are open, and the bonus map through its marker once map 2 is
+    // open, as a bonus play; the command line does the same.
     const int open = GameState::GetMapMax();
-    if (*o.map > open && *o.map != GameData::GetMapBonusIndex())
-        return "map " + std::to_string(*o.map) + " is locked in " + LevelMapName(GameData::GetLevelMap()) +
-               " (maps 1 to " + std::to_string(open) + " are open)";
+    const std::string difficulty = LevelMapName(GameData::GetLevelMap());
+    if (*o.map == GameData::GetMapBonusIndex()) {
+        if (open < 2)
+            return "the bonus map (map " + std::to_string(*o.map) + ") opens once map 2 is open in " +
+                   difficulty;
+        GameData::isBonus = false;
+        CurrentPlay::xGcoin = 2;
+    } else if (*o.map > open) {
+        return "map " + std::to_string(*o.map) + " is locked in " + difficulty + " (maps 1 to " +
+               std::to_string(open) + " are open)";
+    }
     WriteSetting(keys::Map(), *o.map);
     return {};
 }

@@ -5,7 +5,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
-#include "play/mission_popup.h"
 #include "progress/game_state.h"
 #include "progress/settings_access.h"
 #include "sound/menu_sound.h"
@@ -53,13 +52,9 @@ void MenuButtons::LevelMap(EnumLevelMap level) {
     SetAnimatorBool(SelectMap, "isClose");
 }
 
-// Map 11 of a difficulty open unlocks the next difficulty. While the game has no more than ten
-// regular maps, map 11 can never open, so winning the last one counts instead.
+// Map 11 of a difficulty open unlocks the next difficulty.
 bool MenuButtons::DifficultyOpensTheNext(int levelGcoin) {
-    if (GameState::GetMapMax(levelGcoin) > kLevelUnlockAfterMap) return true;
-    const MissionPopup* missionPopup = MissionPopup::instance.Get();
-    const int last = missionPopup ? missionPopup->LastRegularMap() : 0;
-    return last >= 1 && last <= kLevelUnlockAfterMap && ReadSetting(keys::Won(levelGcoin)) >= last;
+    return GameState::GetMapMax(levelGcoin) > kLevelUnlockAfterMap;
 }
 
 void MenuButtons::SetBtnChooseLevelMap() {

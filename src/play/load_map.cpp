@@ -1,8 +1,9 @@
 #include "play/load_map.h"
 
 #include <cstdio>
+#include <filesystem>
 
-#include "content/maps/map_rules.h"
+#include "level/game_data.h"
 #include "platform/core/log.h"
 
 namespace tf {
@@ -20,9 +21,21 @@ std::string MapFilePath(const std::string& dataDir, int n) {
     return dataDir + "/maps/" + name;
 }
 
-MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies) {
+int CountMapFiles(const std::string& dataDir) {
+    int n = 0;
+    std::error_code ignored;
+    while (std::filesystem::exists(MapFilePath(dataDir, n + 1), ignored)) ++n;
+    return n;
+}
+
+MapSlot SlotOfMap(int n) {
+    return n == GameData::GetMapBonusIndex() ? MapSlot::bonus : MapSlot::regular;
+}
+
+MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies, MapSlot slot) {
     MapFile map = ReadMapFile(file);
-    if (map.data && enemies.problems.empty()) map.problems = MapRuleProblems(*map.data, enemies.Counts());
+    if (map.data && enemies.problems.empty())
+        map.problems = MapRuleProblems(*map.data, enemies.Counts(), slot);
     if (!map.problems.empty()) map.data.reset();
     return map;
 }
@@ -35,7 +48,7 @@ MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const Map
     AddProblems(result, enemiesFile, enemies.problems);
 
     const std::string mapFile = MapFilePath(dataDir, n);
-    const MapFile map = ReadCheckedMap(mapFile, enemies);
+    const MapFile map = ReadCheckedMap(mapFile, enemies, SlotOfMap(n));
     AddProblems(result, mapFile, map.problems);
 
     if (!result.problems.empty()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/maps/map_file.h"
+#include "content/maps/map_rules.h"
 #include "enemies/enemies_data.h"
 #include "platform/core/world.h"
 #include "play/map_template.h"
@@ -29,10 +30,16 @@ struct MapLoadResult {
 // Map n's file under a data folder: "<dataDir>/maps/map03.json" for n = 3.
 std::string MapFilePath(const std::string& dataDir, int n);
 
+// Map files present from map 1 on, without a gap: the maps the game can build.
+int CountMapFiles(const std::string& dataDir);
+
+// Map n's place in the campaign: the bonus map's number has the bonus rules.
+MapSlot SlotOfMap(int n);
+
 // The map file read and checked against its format and against the content rules for these
-// enemy kinds (the rules wait while the enemy data has problems of its own); `data` is set only
-// when nothing is wrong.
-MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies);
+// enemy kinds and its slot (the rules wait while the enemy data has problems of its own); `data`
+// is set only when nothing is wrong.
+MapFile ReadCheckedMap(const std::string& file, const EnemyData& enemies, MapSlot slot = MapSlot::regular);
 
 MapLoadResult LoadMap(const std::string& dataDir, int n, World& world, const MapBuildOptions& options = {});
 

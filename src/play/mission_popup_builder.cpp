@@ -1,6 +1,5 @@
 // The mission pop-up's objects: a root "Pobup" kept across scene loads, with the mission line
 // near the top of the view and the no-connection notice in its middle, each on its bar.
-#include <filesystem>
 
 #include "content/art/lettering.h"
 #include "content/art/panel_art.h"
@@ -27,14 +26,6 @@ constexpr int kOrderLine = kOrderBar + 1;
 constexpr Color kMissionColour = art::ui::kText;
 constexpr Color kWinColours[] = {Color::Hex(0x9cf06a), Color::Hex(0xffd23c), Color::Hex(0x6fe0f5)};
 constexpr Color kFailColours[] = {Color::Hex(0xff8a6a), Color::Hex(0xffb43a)};
-
-// Map files present from map 1 on, without a gap: the maps the game can build.
-int CountMapFiles(const std::string& dataDir) {
-    int n = 0;
-    std::error_code ignored;
-    while (std::filesystem::exists(MapFilePath(dataDir, n + 1), ignored)) ++n;
-    return n;
-}
 
 GameObject* OnUiLayer(World& w, GameObject* o, Vec3 localPos) {
     o->SetLayer(w.layers().NameToLayer(kUiLayer));

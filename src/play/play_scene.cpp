@@ -72,9 +72,11 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildCameraRig(w);
     BuildSoundManager(w);
 
+    PlaySceneOptions counted = options;
+    if (counted.maps <= 0) counted.maps = CountMapFiles(counted.dataDir);
     const int map = ReadSetting(keys::Map());
-    const int placed = std::min(map, options.maps);
-    MapSet maps = LoadPlayedMap(w, options, placed);
+    const int placed = std::min(map, counted.maps);
+    MapSet maps = LoadPlayedMap(w, counted, placed);
     if (!maps.refusal.empty()) {
         ShowRefusal(w, map, maps.refusal);
         return;

@@ -14,7 +14,7 @@ namespace tf {
 
 struct PlaySceneOptions {
     std::string dataDir = ContentDir();
-    int maps = 10;  // map files 1..maps
+    int maps = 0;  // map files 1..maps; 0 counts the files of dataDir
     // The first map's lessons run. Off until the bot and the shipped player scripts do what the
     // lessons ask (a lesson holds the game until the player acts); the tutorial tests turn it on.
     bool firstMapTutorial = false;

@@ -154,6 +154,11 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
     Outcome locked = Tallowfort("--headless --mute --autoplay --map 2 --data-dir " + Dir());
     EXPECT_EQ(locked.status, 1) << locked.output;
     EXPECT_NE(locked.output.find("map 2 is locked in normal"), std::string::npos) << locked.output;
+    // The Menu shows the bonus marker only once map 2 is open; the command line follows it.
+    Outcome bonusLocked = Tallowfort("--headless --mute --autoplay idle --map 50 --data-dir " + Dir());
+    EXPECT_EQ(bonusLocked.status, 1) << bonusLocked.output;
+    EXPECT_NE(bonusLocked.output.find("opens once map 2 is open in normal"), std::string::npos)
+        << bonusLocked.output;
     Outcome r = Tallowfort("--headless --mute --autoplay --map 1 --data-dir " + Dir());
     ASSERT_EQ(r.status, 0) << r.output;
     std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
@@ -180,6 +185,12 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
     EXPECT_GT(paid, 0) << "400 Gcoin buy at least a mine";
     EXPECT_EQ(second["gcoinSpent"].get<int>(), paid) << next.output;
     EXPECT_TRUE(second["permanentUpgrades"].is_object()) << next.output;
+    // Now the bonus map plays as itself, a bonus play that stores nothing.
+    Outcome bonus = Tallowfort("--headless --mute --autoplay idle --map 50 --data-dir " + Dir());
+    ASSERT_EQ(bonus.status, 0) << bonus.output;
+    const std::string bonusLine = bonus.output.substr(bonus.output.rfind("{\"difficulty\""));
+    for (const char* field : {"\"map\":50", "\"play\":\"gift\"", "\"mapMax\":2"})
+        EXPECT_NE(bonusLine.find(field), std::string::npos) << field << " in " << bonusLine;
 }
 
 // The bot's trace tells the same story as its result line: every kill is an event, and the

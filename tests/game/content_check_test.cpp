@@ -1,7 +1,13 @@
 // The content check over a whole data folder, and LoadMap refusing a map whose data is wrong.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/check_content.h"
 #include "content_test_support.h"
@@ -27,7 +33,7 @@ TEST(ContentCheck, TheShippedDataHasNoProblems) {
     EXPECT_EQ(CheckContent(DataDir(), out), 0) << out.str();
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 1u) << out.str();
-    EXPECT_NE(lines[0].find("10 map file(s): 0 problem(s)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("50 map file(s): 0 problem(s)"), std::string::npos) << lines[0];
 }
 
 TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
@@ -52,6 +58,41 @@ TEST(ContentCheck, AFolderWithoutDataIsReportedNotFatal) {
     EXPECT_NE(out.str().find("/maps: cannot be read"), std::string::npos) << out.str();
 }
 
+// A copy of the shipped data with one map file broken in one way: the check fails and names that
+// file, whichever of the campaign's maps it is.
+TEST(ContentCheck, ABrokenCopyOfAnyShippedMapIsNamed) {
+    struct Case {
+        int map;
+        const char* path;
+        const char* reason;
+        std::function<void(nlohmann::json&)> breakIt;
+    };
+    const Case cases[] = {
+        {12, "isTurnAutomatic", "never be won", [](nlohmann::json& m) { m["isTurnAutomatic"] = false; }},
+        {31, "isMapBonus", "only the bonus map", [](nlohmann::json& m) { m["isMapBonus"] = true; }},
+        {50, "isMapBonus", "must be true", [](nlohmann::json& m) { m["isMapBonus"] = false; }},
+        {44, "roads[0].isSea", "road 0 must be a land road",
+         [](nlohmann::json& m) { m["roads"][0]["isSea"] = true; }},
+        {49, "parameterMap", "a map needs at least one wave",
+         [](nlohmann::json& m) { m["parameterMap"] = nlohmann::json::array(); }},
+    };
+    std::string scratch = (std::filesystem::temp_directory_path() / "tf-content-XXXXXX").string();
+    ASSERT_NE(mkdtemp(scratch.data()), nullptr) << scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "map " << c.map);
+        const std::string dir = scratch + "/data" + std::to_string(c.map);
+        std::filesystem::copy(DataDir(), dir, std::filesystem::copy_options::recursive);
+        const std::string file = MapFilePath(dir, c.map);
+        nlohmann::json map = nlohmann::json::parse(std::ifstream(file));
+        c.breakIt(map);
+        std::ofstream(file) << map.dump(1);
+        std::ostringstream out;
+        EXPECT_EQ(CheckContent(dir, out), 1) << out.str();
+        EXPECT_TRUE(HasProblem(Lines(out.str()), file + ": " + c.path, c.reason)) << out.str();
+    }
+    std::filesystem::remove_all(scratch);
+}
+
 class ContentLoadMap : public enemy_testing::EnemyTest {};
 
 TEST_F(ContentLoadMap, AMapWithBadDataIsRefusedWithItsProblemsAndNothingIsRegistered) {
@@ -64,9 +105,9 @@ TEST_F(ContentLoadMap, AMapWithBadDataIsRefusedWithItsProblemsAndNothingIsRegist
 }
 
 TEST_F(ContentLoadMap, AMissingMapIsRefused) {
-    const MapLoadResult result = LoadMap(DataDir(), 11, world());
+    const MapLoadResult result = LoadMap(DataDir(), 51, world());
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(HasProblem(result.problems, DataDir() + "/maps/map11.json", "cannot be read"));
+    EXPECT_TRUE(HasProblem(result.problems, DataDir() + "/maps/map51.json", "cannot be read"));
 }
 
 TEST_F(ContentLoadMap, ASoundMapIsRegisteredWithItsStartMoney) {

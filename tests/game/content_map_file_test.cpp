@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ContentFixtures, ContentMapRules,
     ::testing::Values(
         BrokenCase{"rule_not_automatic.json", "isTurnAutomatic", "never be won"},
-        BrokenCase{"rule_bonus.json", "isMapBonus", "must be false"},
+        BrokenCase{"rule_bonus.json", "isMapBonus", "only the bonus map"},
         BrokenCase{"rule_no_roads.json", "roads", "at least one road"},
         BrokenCase{"rule_sea_road0.json", "roads[0].isSea", "road 0 must be a land road"},
         BrokenCase{"rule_two_sea.json", "roads[2].isSea", "a second sea road (roads[1] is one)"},

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content_test_support.h"
 #include "play/load_map.h"
@@ -13,13 +16,15 @@ namespace {
 
 using content_testing::DataDir;
 
-constexpr int kShippedMaps = 10;
+constexpr int kShippedMaps = 50;  // 49 regular maps and the bonus map
+constexpr int kFirstTen = 10;     // the maps that bring in the enemy kinds
+constexpr int kBonusMap = 50;
 
 std::vector<MapData> ShippedMaps() {
     const EnemyData enemies = ReadEnemiesFile(EnemiesDataPath(DataDir()));
     std::vector<MapData> maps;
     for (int n = 1; n <= kShippedMaps; ++n) {
-        MapFile map = ReadCheckedMap(MapFilePath(DataDir(), n), enemies);
+        MapFile map = ReadCheckedMap(MapFilePath(DataDir(), n), enemies, SlotOfMap(n));
         EXPECT_TRUE(map.problems.empty())
             << MapFilePath(DataDir(), n) << testing::PrintToString(map.problems);
         if (map.data) maps.push_back(std::move(*map.data));
@@ -34,10 +39,33 @@ std::set<int> KindsOf(const MapData& map) {
     return kinds;
 }
 
-TEST(ContentShippedMaps, EveryMapHasEightToFourteenBuildSpots) {
+TEST(ContentShippedMaps, EveryMapHasEightToEighteenBuildSpots) {
     for (const MapData& map : ShippedMaps()) {
         EXPECT_GE(map.buildSpots.size(), 8u) << map.title;
-        EXPECT_LE(map.buildSpots.size(), 14u) << map.title;
+        EXPECT_LE(map.buildSpots.size(), 18u) << map.title;
+    }
+}
+
+TEST(ContentShippedMaps, OnlyTheLastIsTheBonusMap) {
+    const std::vector<MapData> maps = ShippedMaps();
+    ASSERT_EQ(maps.size(), static_cast<size_t>(kShippedMaps));
+    for (size_t i = 0; i < maps.size(); ++i)
+        EXPECT_EQ(maps[i].isMapBonus, static_cast<int>(i) + 1 == kBonusMap) << maps[i].title;
+}
+
+// Each map is its own layout: no two share a road, and no two share a title.
+TEST(ContentShippedMaps, NoTwoMapsShareARoadOrATitle) {
+    const std::vector<MapData> maps = ShippedMaps();
+    std::set<std::vector<std::pair<float, float>>> roads;
+    std::set<std::string> titles;
+    for (const MapData& map : maps) {
+        EXPECT_TRUE(titles.insert(map.title).second) << map.title;
+        for (size_t r = 0; r < map.roads.size(); ++r) {
+            if (map.roads[r].isSea) continue;  // the sea lanes follow the shore they are drawn for
+            std::vector<std::pair<float, float>> points;
+            for (Vec2 p : map.ControlPoints(r)) points.emplace_back(p.x, p.y);
+            EXPECT_TRUE(roads.insert(points).second) << map.title << " roads[" << r << "]";
+        }
     }
 }
 
@@ -51,9 +79,10 @@ TEST(ContentShippedMaps, TheSetHasSeaRoadsSubwaysAndNight) {
     EXPECT_TRUE(any([](const MapData& m) { return m.night.has_value(); }));
 }
 
-TEST(ContentShippedMaps, EachMapBringsInANewKindAndMoreEnemies) {
-    const std::vector<MapData> maps = ShippedMaps();
+TEST(ContentShippedMaps, EachOfTheFirstTenBringsInANewKindAndMoreEnemies) {
+    std::vector<MapData> maps = ShippedMaps();
     ASSERT_EQ(maps.size(), static_cast<size_t>(kShippedMaps));
+    maps.resize(kFirstTen);
     std::set<int> seen;
     int lastTotal = 0;
     for (const MapData& map : maps) {
@@ -66,7 +95,22 @@ TEST(ContentShippedMaps, EachMapBringsInANewKindAndMoreEnemies) {
         EXPECT_GT(total, lastTotal) << map.title;
         lastTotal = total;
     }
-    EXPECT_EQ(seen.size(), 16u) << "every land kind appears by the last map";
+    EXPECT_EQ(seen.size(), 16u) << "every land kind appears by the tenth map";
+}
+
+// After the first ten the campaign rises by its crowds: every regular map releases at least as
+// many enemies as the one before it.
+TEST(ContentShippedMaps, TheLaterMapsNeverReleaseFewerEnemiesThanTheOneBefore) {
+    const std::vector<MapData> maps = ShippedMaps();
+    ASSERT_EQ(maps.size(), static_cast<size_t>(kShippedMaps));
+    int lastTotal = 0;
+    for (int n = kFirstTen + 1; n < kBonusMap; ++n) {
+        const MapData& map = maps[static_cast<size_t>(n - 1)];
+        int total = 0;
+        for (const LisParaInWave& wave : map.waves.parameterMap) total += EnemiesInWave(wave);
+        EXPECT_GE(total, lastTotal) << "map " << n << " " << map.title;
+        lastTotal = total;
+    }
 }
 
 TEST(ContentShippedMaps, WavesWithinAMapGrow) {

@@ -84,10 +84,10 @@ TEST_F(MenuControls, DifficultyButtonsOpenAtTheirThresholds) {
         bool hard, veryHard;
         int normalWon = 0;  // the last map won while it was normal's highest
     };
-    // The game ships ten regular maps, so map 11 never opens: winning map 10 opens hard too.
+    // Map 11 open is what counts: winning map 10 before map 11 opens (too few stars) opens nothing.
     for (const Case& c : {Case{1, 2, false, false}, Case{10, 11, false, true}, Case{11, 10, true, false},
                           Case{11, 11, true, true}, Case{30, 2, true, false}, Case{10, 2, false, false, 9},
-                          Case{10, 2, true, false, 10}}) {
+                          Case{10, 2, false, false, 10}, Case{49, 49, true, true, 49}}) {
         // Each button looks at its own difficulty's progress only.
         SCOPED_TRACE(testing::Message() << "normal " << c.normalMax << ", hard " << c.hardMax);
         menu_testing::ResetMenuStatics();

@@ -243,13 +243,18 @@ void CheckCameraRect(Vec2 half, Problems& out) {
 
 }  // namespace
 
-std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& kinds) {
+std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& kinds, MapSlot slot) {
     Problems out;
     if (!map.isTurnAutomatic)
         out.push_back("isTurnAutomatic: must be true; without automatic waves the map can never be won");
-    if (map.isMapBonus)
+    if (map.isMapBonus && slot == MapSlot::regular)
         out.push_back(
-            "isMapBonus: must be false; the bonus map's moving build spots are not part of a map file");
+            "isMapBonus: must be false; only the bonus map's file may set it, and firecrackers "
+            "built here would follow spots that do not move");
+    if (!map.isMapBonus && slot == MapSlot::bonus)
+        out.push_back(
+            "isMapBonus: must be true in the bonus map's file; without it the map plays as an "
+            "ordinary one");
     std::vector<RoadCurve> curves;
     for (size_t r = 0; r < map.roads.size(); ++r)
         curves.push_back(BuildRoadCurve(ToVec3(map.ControlPoints(r)), kRoadSpacing));

@@ -17,6 +17,10 @@ struct EnemyKinds {
     int boats = 0;
 };
 
-std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& kinds);
+// Which place of the campaign a map file fills: the bonus map alone plays by the bonus rules.
+enum class MapSlot { regular, bonus };
+
+std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& kinds,
+                                         MapSlot slot = MapSlot::regular);
 
 }  // namespace tf

@@ -254,6 +254,10 @@ def on_screen(p, margin):
     return abs(p[0]) < mc.VIEW_W - margin and abs(p[1]) < mc.VIEW_H - margin
 
 
+def under_hud_box(c, half):
+    return any(x0 - half < c[0] < x1 + half and y0 - half < c[1] < y1 + half for x0, y0, x1, y1 in HUD_COVERS)
+
+
 def under_hud(road_points):
     curve = mc.catmull_rom(road_points)
     entered, run = False, 0.0
@@ -261,8 +265,7 @@ def under_hud(road_points):
         if i and on_screen(p, 0):
             run += math.dist(p, curve[i - 1])
         entered = entered or on_screen(p, ENTRY_DEPTH + ROAD_REACH) or run > ENTRY_RUN
-        if entered and any(x0 - ROAD_REACH < p[0] < x1 + ROAD_REACH and y0 - ROAD_REACH < p[1] < y1 + ROAD_REACH
-                           for x0, y0, x1, y1 in HUD_COVERS):
+        if entered and under_hud_box(p, ROAD_REACH):
             return True
     return False
 
@@ -326,7 +329,7 @@ def place_spots(roads, wanted, water):
     for i in range(-41, 42):
         for j in range(-23, 24):
             c = (round(i * 0.1, 2), round(j * 0.1, 2))
-            if abs(c[0]) > mc.VIEW_W - mc.SPOT / 2 - 0.05 or not mc.clear_of_hud(c):
+            if not on_screen(c, mc.SPOT / 2 + 0.05) or under_hud_box(c, mc.SPOT / 2 + 0.05):
                 continue
             if water and mc.inside(c, water):
                 continue

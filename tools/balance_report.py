@@ -3,7 +3,9 @@
 
 Every map file under data/maps is played at normal, hard and very hard with K seeds, and once by
 the idle bot (it only calls the waves). Each play is a headless run of the game in a data folder
-of its own whose settings store opens that map and nothing more. The outcome lines the bot prints
+of its own whose settings store opens that map and holds the Gcoin a player has earned on the way
+there (BONUS_MAP, the bonus map, is played as from the end of the campaign), which the bot spends
+on permanent upgrades and items before the level as a player would. The outcome lines the bot prints
 become docs/balance.md (a table per difficulty, the idle plays, a summary and the campaign's goals)
 and docs/balance.png (hearts left and stars per map).
 """
@@ -24,20 +26,34 @@ DIFFICULTIES = [("normal", "Normal", ""), ("hard", "Hard", "_2"), ("veryHard", "
 KINDS = [("minigun", "M"), ("slow", "S"), ("laser", "La"), ("rocket", "R"), ("burnFire", "B"), ("lightning", "Li")]
 PLAY_TIMEOUT = 600  # seconds of real time; a play that takes longer is reported as stuck
 
-# What the campaign must show; each is checked below and reported as met or not.
+# What the campaign must show; each is checked below and reported as met or not. The win counts
+# of hard and very hard are over the regular maps (the bonus map is not part of the campaign).
 NORMAL_MIN_STARS = 3
-HARD_MIN_WINS = 7
-VERY_HARD_MIN_WINS = 4
-MIN_MAPS_PER_KIND = 3
+HARD_MIN_WINS = 40
+VERY_HARD_MIN_WINS = 25
+MIN_MAPS_PER_KIND = 10
 HEARTS_OVER_NEIGHBOURS = 15
+
+BONUS_MAP = 50
+FIVE_STAR_GCOIN = 40 + 50 + 60 + 100 + 150  # an ordinary normal win with five stars; x2 hard, x3 very hard
+
+
+def gcoin_on_the_way(map_number, key_suffix):
+    """The Gcoin of a player who has won every map before this one with five stars at this
+    difficulty and at each easier one (hard trails normal, very hard trails hard)."""
+    level = {"": 1, "_2": 2, "_3": 3}[key_suffix]
+    before = min(map_number, BONUS_MAP) - 1
+    return before * FIVE_STAR_GCOIN * sum(range(1, level + 1))
 
 
 def seed_progress(folder, map_number, key_suffix):
-    """A settings store in which `map_number` is the highest open map of one difficulty."""
+    """A settings store in which `map_number` is the highest open map of one difficulty (the last
+    regular map for the bonus map), holding the Gcoin earned on the way."""
     db = sqlite3.connect(os.path.join(folder, "settings.db"))
     try:
         db.execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID")
-        db.execute("INSERT INTO settings VALUES (?, 'int', ?)", ("MapMax" + key_suffix, map_number))
+        db.execute("INSERT INTO settings VALUES (?, 'int', ?)", ("MapMax" + key_suffix, min(map_number, BONUS_MAP - 1)))
+        db.execute("INSERT INTO settings VALUES ('Coin', 'int', ?)", (gcoin_on_the_way(map_number, key_suffix),))
         db.commit()
     finally:
         db.close()
@@ -143,10 +159,14 @@ def costly_maps(maps):
     return out
 
 
-def goals(plays, map_count):
+def regular(maps):
+    return {m: ps for m, ps in maps.items() if m != BONUS_MAP}
+
+
+def goals(plays):
     normal = by_map(plays, "normal")
-    hard = by_map(plays, "hard")
-    very = by_map(plays, "veryHard")
+    hard = regular(by_map(plays, "hard"))
+    very = regular(by_map(plays, "veryHard"))
     idle = by_map(plays, "normal", idle=True)
     checks = []
 
@@ -159,7 +179,7 @@ def goals(plays, map_count):
                    not every_heart, "every heart kept everywhere" if every_heart else "yes"))
     for name, maps, need in (("Hard", hard, HARD_MIN_WINS), ("Very hard", very, VERY_HARD_MIN_WINS)):
         wins = sum(map_won(ps) for ps in maps.values())
-        checks.append((f"{name}: at least {need} of {map_count} maps won", wins >= need,
+        checks.append((f"{name}: at least {need} of the {len(maps)} regular maps won", wins >= need,
                        f"{wins} of {len(maps)} won"))
     idle_wins = [f"map {m}" for m, ps in idle.items() if any(won(p) for p in ps)]
     checks.append(("Idle bot loses every map", not idle_wins,
@@ -171,7 +191,7 @@ def goals(plays, map_count):
             rare.append(f"{key} on {on}")
     checks.append((f"Normal: every firecracker kind built on at least {MIN_MAPS_PER_KIND} maps", not rare,
                    "all met" if not rare else ", ".join(rare)))
-    spikes = costly_maps(normal)
+    spikes = costly_maps(regular(normal))
     checks.append((f"Normal: no map costs more than {HEARTS_OVER_NEIGHBOURS} hearts more than both neighbours",
                    not spikes, "none" if not spikes else "; ".join(spikes)))
     return checks
@@ -263,12 +283,15 @@ def main():
              f"plus the idle bot on every map, played by `{args.game}`) took {seconds:.1f} s on {args.jobs} parallel jobs "
              f"({os.cpu_count()} cores), using {cpu:.0f} CPU seconds; the machine's load was {load:.1f} "
              "when they began (other work on it slows the plays down).", "",
+             "Each play starts with the Gcoin of a player who has won every earlier map with five stars at "
+             "its difficulty and at each easier one (400 a map on normal, 1200 on hard, 2400 on very hard; the "
+             "bonus map as after map 49); the bot spends it on permanent upgrades and items before the level.", "",
              "Columns: won = plays won of plays; figures are `mean (worst-best)` over the seeds when they differ; "
              "built = firecrackers placed per kind (" + ", ".join(f"{s} {k}" for k, s in KINDS) + "), sold ones "
              "included; money earned excludes the start money; a lost play keeps 0 hearts and 0 stars.", "",
              "![hearts left and stars per map](balance.png)", "", "## Goals", "",
              "| goal | met | how it stands |", "|---|---|---|"]
-    for text, ok, detail in goals(plays, len(maps)):
+    for text, ok, detail in goals(plays):
         lines.append(f"| {text} | {'yes' if ok else 'NO'} | {detail} |")
     lines += ["", "## Summary", ""] + summary(plays)
     for difficulty, title, _ in DIFFICULTIES:

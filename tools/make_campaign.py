@@ -353,52 +353,66 @@ def place_spots(roads, wanted, water):
     return [list(c) for c in chosen]
 
 
-# --- The wave plan. Every kind is known after map 10; a map climbs from the light kinds to its
-# top kind over its waves. The game raises health by half on maps 12-23 and doubles it from map
-# 24, and the heavy kinds' health grows far faster than the money they pay, so the top kind
-# steps back where the game's scaling steps up (TOP_KIND), while the counts grow steadily
-# (crowd): the campaign rises without a wall.
+# --- The wave plan. Every kind is known after map 10; each map climbs from the light kinds to its
+# top kind over its waves, three kinds a wave, with map 10's counts times the map's crowd. The
+# crowds are what pays for the defence: the light kinds' pay does not grow with the health the
+# game gives them (half as much again on maps 12-23, doubled from 24, times the difficulty). So
+# the top kind steps back where the game's scaling steps up (TOP_KIND), the crowds grow steadily,
+# and the last maps end on a few of the kind above their top, met in small numbers as on map 10.
 
-TOP_KIND = [(11, 14), (12, 13), (18, 14), (24, 13), (31, 14)]  # from map: top kind
+TOP_KIND = [(11, 13), (12, 12), (18, 13), (24, 12), (40, 13)]  # (from map, top kind)
+BONUS_TOP = 13
+CROWD_FIRST, CROWD_LAST = 0.8, 0.95
+FINALE_FROM, FINALE_COUNT = 46, 4
+KINDS_PER_WAVE = 3
 
 
 def top_kind(m):
     if m == BONUS_MAP:
-        return 14
+        return BONUS_TOP
     return [k for first, k in TOP_KIND if m >= first][-1]
 
 
 def crowd(m):
     if m == BONUS_MAP:
-        return 1.0
-    return 0.85 + 0.3 * (m - FIRST_MAP) / (LAST_MAP - FIRST_MAP)
+        return CROWD_FIRST
+    return CROWD_FIRST + (CROWD_LAST - CROWD_FIRST) * (m - FIRST_MAP) / (LAST_MAP - FIRST_MAP)
 
 
 def wave_count(m):
     return 16 + min(4, (m - 10) // 8)
 
 
-def kinds_per_wave(m):
-    return 3 if m < 30 else 4
-
-
 def waves(m):
     count = wave_count(m)
-    per_wave = kinds_per_wave(m)
     top_of_map = top_kind(m)
     table = []
     for w in range(count):
         q = w / (count - 1)
-        top = max(1, min(top_of_map, round(1 + q ** 1.15 * (top_of_map - 1))))
-        kinds = list(range(max(1, top - per_wave + 1), top + 1))
+        top = max(1, min(top_of_map, round(1 + q ** LADDER * (top_of_map - 1))))
+        kinds = list(range(max(1, top - KINDS_PER_WAVE + 1), top + 1))
         step = w * 15 / (count - 1)  # map 10's counts, spread over this map's waves
         entries = []
         for i, k in enumerate(kinds):
             n = (24 + step - 3 * (len(kinds) - 1 - i)) * crowd(m)
             entries.append({"enemySort": k, "numberEnemy": max(2, round(n)),
                             "timeAppearEnemy": round(max(0.55, 0.9 - 0.006 * (m - 10) - 0.1 * i), 2)})
+        if w == count - 1 and FINALE_FROM <= m <= LAST_MAP:
+            entries.append({"enemySort": top_of_map + 1, "numberEnemy": FINALE_COUNT, "timeAppearEnemy": 1.2})
         table.append({"lisEnemySortInWave": entries})
     return table
+
+
+# Start money is multiplied by the difficulty, and a product of 4000 or more is cut to two
+# thirds: above this, very hard would start with less than hard's double.
+START_MONEY_TOP = 1330
+LADDER = 1.35  # how the waves climb to the top kind: above 1 the light kinds last longer
+
+
+def start_money(m):
+    """Enough to hold the first waves whatever the difficulty multiplies: the health of the light
+    kinds grows with the game's scaling, their pay does not."""
+    return min(START_MONEY_TOP, 400 + 45 * (m - 10))
 
 
 def spots_for(m):
@@ -408,7 +422,7 @@ def spots_for(m):
 def map_file(m, design):
     roads, spots, water = layout(m, design, spots_for(m))
     data = {
-        "title": design["title"], "setMoney": 180 + 20 * min(m, 40), "timeNextWave": 8,
+        "title": design["title"], "setMoney": start_money(m), "timeNextWave": 8,
         "isTurnAutomatic": True, "isMapBonus": m == BONUS_MAP, "epsilon": 0.16,
         "roads": roads, "buildSpots": spots,
     }

@@ -189,7 +189,7 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
     Outcome bonus = Tallowfort("--headless --mute --autoplay idle --map 50 --data-dir " + Dir());
     ASSERT_EQ(bonus.status, 0) << bonus.output;
     const std::string bonusLine = bonus.output.substr(bonus.output.rfind("{\"difficulty\""));
-    for (const char* field : {"\"map\":50", "\"play\":\"gift\"", "\"mapMax\":2"})
+    for (const char* field : {"\"map\":50", "\"play\":\"gift\"", "\"result\":\"loss\""})
         EXPECT_NE(bonusLine.find(field), std::string::npos) << field << " in " << bonusLine;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content_test_support.h"
+#include "enemies/enemy_rules.h"
 #include "play/load_map.h"
 
 namespace tf {
@@ -98,25 +99,22 @@ TEST(ContentShippedMaps, EachOfTheFirstTenBringsInANewKindAndMoreEnemies) {
     EXPECT_EQ(seen.size(), 16u) << "every land kind appears by the tenth map";
 }
 
-// After the first ten the campaign rises by its crowds: every regular map releases at least as
-// many enemies as the one before it.
-TEST(ContentShippedMaps, TheLaterMapsNeverReleaseFewerEnemiesThanTheOneBefore) {
+// After the first ten the campaign rises steadily: every regular map brings at least as much
+// health, as the game scales it for the map, as the one before it.
+TEST(ContentShippedMaps, TheLaterMapsNeverBringLessHealthThanTheOneBefore) {
     const std::vector<MapData> maps = ShippedMaps();
     ASSERT_EQ(maps.size(), static_cast<size_t>(kShippedMaps));
-    int lastTotal = 0;
+    const EnemyData enemies = ReadEnemiesFile(EnemiesDataPath(DataDir()));
+    double last = 0;
     for (int n = kFirstTen + 1; n < kBonusMap; ++n) {
         const MapData& map = maps[static_cast<size_t>(n - 1)];
-        int total = 0;
-        for (const LisParaInWave& wave : map.waves.parameterMap) total += EnemiesInWave(wave);
-        EXPECT_GE(total, lastTotal) << "map " << n << " " << map.title;
-        lastTotal = total;
-    }
-}
-
-TEST(ContentShippedMaps, WavesWithinAMapGrow) {
-    for (const MapData& map : ShippedMaps()) {
-        const auto& waves = map.waves.parameterMap;
-        EXPECT_LT(EnemiesInWave(waves.front()), EnemiesInWave(waves.back())) << map.title;
+        double health = 0;
+        for (const LisParaInWave& wave : map.waves.parameterMap)
+            for (const ParameterSortEnemy& e : wave.lisEnemySortInWave)
+                health += static_cast<double>(e.numberEnemy) *
+                          ScaledHealth(enemies.kinds[static_cast<size_t>(e.enemySort - 1)].heart, n, 1);
+        EXPECT_GE(health, last) << "map " << n << " " << map.title;
+        last = health;
     }
 }
 

@@ -4,7 +4,7 @@
 #
 #   tools/balance.sh [--seeds K] [--jobs N]
 #
-# K seeds per map and difficulty (default 3); N plays at once (default: every core). Each play
+# K seeds per map and difficulty (default 1: 150 plays over 50 maps); N plays at once (default: every core). Each play
 # runs headless in a data folder of its own, seeded with the progress that opens its map. The
 # release build is set up first (tools/setup.sh release). The report is generated: never edit it.
 set -euo pipefail

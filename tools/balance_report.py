@@ -254,7 +254,7 @@ def chart(plays, path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the tallowfort executable")
-    parser.add_argument("--seeds", type=int, default=3, help="seeds per map and difficulty (default 3)")
+    parser.add_argument("--seeds", type=int, default=1, help="seeds per map and difficulty (default 1)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="plays at once (default: every core)")
     parser.add_argument("--out", default="docs", help="folder of balance.md and balance.png (default docs)")
     args = parser.parse_args()

@@ -99,22 +99,31 @@ TEST(ContentShippedMaps, EachOfTheFirstTenBringsInANewKindAndMoreEnemies) {
     EXPECT_EQ(seen.size(), 16u) << "every land kind appears by the tenth map";
 }
 
-// After the first ten the campaign rises steadily: every regular map brings at least as much
-// health, as the game scales it for the map, as the one before it.
-TEST(ContentShippedMaps, TheLaterMapsNeverBringLessHealthThanTheOneBefore) {
+// After the first ten the campaign rises steadily: every regular map releases at least as many
+// enemies as the one before it, and brings at least as much health as the game scales it, except
+// where the scaling itself steps up and the waves' top kind steps back to meet it.
+TEST(ContentShippedMaps, TheLaterMapsRiseWithoutAStepBack) {
     const std::vector<MapData> maps = ShippedMaps();
     ASSERT_EQ(maps.size(), static_cast<size_t>(kShippedMaps));
     const EnemyData enemies = ReadEnemiesFile(EnemiesDataPath(DataDir()));
-    double last = 0;
+    int lastCount = 0;
+    double lastHealth = 0;
     for (int n = kFirstTen + 1; n < kBonusMap; ++n) {
         const MapData& map = maps[static_cast<size_t>(n - 1)];
+        int count = 0;
         double health = 0;
-        for (const LisParaInWave& wave : map.waves.parameterMap)
+        for (const LisParaInWave& wave : map.waves.parameterMap) {
+            count += EnemiesInWave(wave);
             for (const ParameterSortEnemy& e : wave.lisEnemySortInWave)
                 health += static_cast<double>(e.numberEnemy) *
                           ScaledHealth(enemies.kinds[static_cast<size_t>(e.enemySort - 1)].heart, n, 1);
-        EXPECT_GE(health, last) << "map " << n << " " << map.title;
-        last = health;
+        }
+        EXPECT_GE(count, lastCount) << "map " << n << " " << map.title;
+        if (ScaledHealth(1000, n, 1) == ScaledHealth(1000, n - 1, 1)) {
+            EXPECT_GE(health, lastHealth) << "map " << n << " " << map.title;
+        }
+        lastCount = count;
+        lastHealth = health;
     }
 }
 

@@ -35,6 +35,7 @@ ROAD_REACH = 0.25 + 0.16 + 0.02  # half the road, the copies' stray (epsilon), a
 ENTRY_DEPTH, ENTRY_RUN = 0.8, 1.0
 BASE_GAP = 0.9  # two bases apart, so each fort reads as its own
 MIN_SPOTS = 9
+GROUND_CLEARANCE = 0.6  # half a flatcar's width and half a road's or spot's, and a margin
 MIN_ROAD_LENGTH = 5.3  # the near-base alarm's distance (4.68) and a margin
 
 
@@ -86,7 +87,17 @@ CAMPAIGN = {
     48: dict(title="Black Tide", family="pincer", roads=3, sea="north"),
     49: dict(title="Last Night", family="converge", roads=4, night=True),
 }
-BONUS = dict(title="Bonus Fair", family="pincer", roads=3)
+# The bonus map: a fairground whose build spots ride on moving ground. Flatcars shuttle along the
+# rails above and below the roads (the moving-ground road set); a few spots stand still for a
+# start.
+BONUS = dict(title="Bonus Fair", family="fair", roads=3, fixedSpots=6)
+BONUS_RAILS = [[(-3.4, 1.12), (-1.2, 1.16), (1.1, 1.13), (3.3, 1.08)],
+               [(-2.9, -1.1), (-1.1, -1.14), (1.2, -1.12), (3.1, -1.06)]]
+FLATCAR = {"size": [1.3, 0.62], "speedRotate": 2, "buildSpots": [[-0.32, 0], [0.32, 0]]}
+BONUS_LANDS = [
+    dict(FLATCAR, position=[-3.4, 1.12], isMove=True, roadIndex=0, speedMove=0.7),
+    dict(FLATCAR, position=[3.1, -1.06], isMove=True, roadIndex=1, speedMove=0.8),
+]
 
 
 # --- Shapes. Each returns land roads as lists of control points, entry first, base last.
@@ -228,7 +239,21 @@ def pincer(rng, n):
     return roads
 
 
-FAMILIES = {"snake": snake, "converge": converge, "fork": fork, "cross": cross, "valley": valley,
+def fair(rng, n):
+    """Roads from both sides to a base in the middle, kept to the middle band so that the rails
+    above and below stay free, and round the turntables at either end."""
+    base = (0.0, jitter(rng, -0.1, 0.1))
+    heads = [(-5.0, jitter(rng, 0.3, 0.4)), (5.0, jitter(rng, -0.4, -0.3)), (-5.0, jitter(rng, -0.4, -0.3))]
+    roads = []
+    for head in heads[:n]:
+        side = -1 if head[0] < 0 else 1
+        turn = 1 if head[1] > 0 else -1
+        roads.append([head, (side * 3.6, round(head[1] * 1.05, 2)), (side * 2.8, -0.42 * turn),
+                      (side * 2.0, 0.4 * turn), (side * 1.1, -0.3 * turn), base])
+    return roads
+
+
+FAMILIES = {"fair": fair, "snake": snake, "converge": converge, "fork": fork, "cross": cross, "valley": valley,
             "reverse": reverse, "pincer": pincer}
 
 # Sea lanes along the south or north shore: the water's outline and the lane the boats take,
@@ -285,6 +310,20 @@ def in_water(points, water):
     return water is not None and any(mc.inside(p, water) for p in mc.catmull_rom(points))
 
 
+def way_points(way, step=0.2):
+    """Points along a polyline, `step` apart."""
+    out = []
+    for a, b in zip(way, way[1:]):
+        n = max(1, math.ceil(math.dist(a, b) / step))
+        out += [(a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(n + 1)]
+    return out
+
+
+def ground_ways(design):
+    """Where the moving ground goes: spots and roads keep off."""
+    return [way_points(r) for r in BONUS_RAILS] if design is BONUS else []
+
+
 def layout(m, design, spots_wanted):
     """Draws the design's roads from seeds m*100, m*100+1, ... until one keeps every rule and has
     room for the spots wanted; when none has, the one with the most room."""
@@ -298,13 +337,17 @@ def layout(m, design, spots_wanted):
             lands = [away_from_sea(r, design["sea"]) for r in lands]
         if not all(shape_ok(r) and not under_hud(r) and not in_water(r, water) for r in lands):
             continue
+        ground = ground_ways(design)
+        if any(math.dist(p, q) < GROUND_CLEARANCE for r in lands for p in mc.catmull_rom(r) for way in ground
+               for q in way):
+            continue
         bases = {r[-1] for r in lands}
         if any(0 < math.dist(a, b) < BASE_GAP for a in bases for b in bases):
             continue
         roads = [mc.road(r) for r in lands]
         if sea:
             roads.append(mc.road(sea[1], sea=True))
-        spots = place_spots(roads, spots_wanted, water)
+        spots = place_spots(roads, spots_wanted, water, ground)
         if len(spots) >= spots_wanted:
             return roads, spots, water
         if len(spots) >= MIN_SPOTS and (best is None or len(spots) > len(best[1])):
@@ -322,7 +365,7 @@ def layout(m, design, spots_wanted):
 SPOT_REACH = 1.5  # what a spot defends: road points this close count as covered by it
 
 
-def place_spots(roads, wanted, water):
+def place_spots(roads, wanted, water, ground=()):
     curves = [mc.catmull_rom(r["points"]) for r in roads]
     points = [p for cv in curves for p in cv[::3] if on_screen(p, 0)]
     candidates = []
@@ -334,6 +377,8 @@ def place_spots(roads, wanted, water):
             if water and mc.inside(c, water):
                 continue
             near = min(math.dist(c, q) for cv in curves for q in cv)
+            if any(math.dist(c, q) < GROUND_CLEARANCE for way in ground for q in way):
+                continue
             if mc.CLEARANCE <= near <= 1.3:
                 candidates.append(c)
     reach = {c: {k for k, q in enumerate(points) if math.dist(c, q) < SPOT_REACH} for c in candidates}
@@ -416,6 +461,8 @@ def start_money(m):
 
 
 def spots_for(m):
+    if m == BONUS_MAP:
+        return BONUS["fixedSpots"]
     return min(18, 11 + (m - 10) // 5)
 
 
@@ -426,6 +473,9 @@ def map_file(m, design):
         "isTurnAutomatic": True, "isMapBonus": m == BONUS_MAP, "epsilon": 0.16,
         "roads": roads, "buildSpots": spots,
     }
+    if m == BONUS_MAP:
+        data["landRoads"] = [[list(p) for p in rail] for rail in BONUS_RAILS]
+        data["lands"] = BONUS_LANDS
     if design.get("subway"):
         data["subways"] = [subway_on(roads[0])]
     if design.get("night"):

@@ -71,6 +71,7 @@ TEST(ContentCheck, ABrokenCopyOfAnyShippedMapIsNamed) {
         {12, "isTurnAutomatic", "never be won", [](nlohmann::json& m) { m["isTurnAutomatic"] = false; }},
         {31, "isMapBonus", "only the bonus map", [](nlohmann::json& m) { m["isMapBonus"] = true; }},
         {50, "isMapBonus", "must be true", [](nlohmann::json& m) { m["isMapBonus"] = false; }},
+        {50, "lands", "moving ground", [](nlohmann::json& m) { m.erase("lands"); }},
         {45, "roads[0].isSea", "road 0 must be a land road",
          [](nlohmann::json& m) { m["roads"][0]["isSea"] = true; }},
         {49, "parameterMap", "a map needs at least one wave",

@@ -255,6 +255,13 @@ std::vector<std::string> MapRuleProblems(const MapData& map, const EnemyKinds& k
         out.push_back(
             "isMapBonus: must be true in the bonus map's file; without it the map plays as an "
             "ordinary one");
+    const bool spotsRide = std::any_of(map.lands.begin(), map.lands.end(), [](const MapLand& land) {
+        return land.isMove && !land.buildSpots.empty();
+    });
+    if (slot == MapSlot::bonus && !spotsRide)
+        out.push_back(
+            "lands: the bonus map needs build spots on moving ground (a land with isMove and "
+            "buildSpots)");
     std::vector<RoadCurve> curves;
     for (size_t r = 0; r < map.roads.size(); ++r)
         curves.push_back(BuildRoadCurve(ToVec3(map.ControlPoints(r)), kRoadSpacing));

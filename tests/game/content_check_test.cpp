@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -79,9 +80,10 @@ TEST(ContentCheck, ABrokenCopyOfAnyShippedMapIsNamed) {
     };
     std::string scratch = (std::filesystem::temp_directory_path() / "tf-content-XXXXXX").string();
     ASSERT_NE(mkdtemp(scratch.data()), nullptr) << scratch;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "map " << c.map);
-        const std::string dir = scratch + "/data" + std::to_string(c.map);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "map " << c.map << ", " << c.path);
+        const std::string dir = scratch + "/data" + std::to_string(i);
         std::filesystem::copy(DataDir(), dir, std::filesystem::copy_options::recursive);
         const std::string file = MapFilePath(dir, c.map);
         nlohmann::json map = nlohmann::json::parse(std::ifstream(file));

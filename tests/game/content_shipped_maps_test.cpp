@@ -40,10 +40,13 @@ std::set<int> KindsOf(const MapData& map) {
     return kinds;
 }
 
+// Those on moving or turning ground count too.
 TEST(ContentShippedMaps, EveryMapHasEightToEighteenBuildSpots) {
     for (const MapData& map : ShippedMaps()) {
-        EXPECT_GE(map.buildSpots.size(), 8u) << map.title;
-        EXPECT_LE(map.buildSpots.size(), 18u) << map.title;
+        size_t spots = map.buildSpots.size();
+        for (const MapLand& land : map.lands) spots += land.buildSpots.size();
+        EXPECT_GE(spots, 8u) << map.title;
+        EXPECT_LE(spots, 18u) << map.title;
     }
 }
 

@@ -141,7 +141,8 @@ void AutoplayBot::Update() {
     CountWhatIsOnTheField();
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
-    if (const auto* spender = gameObject()->GetComponent<AutoplaySpender>(); spender && !spender->done()) return;
+    if (const auto* spender = gameObject()->GetComponent<AutoplaySpender>(); spender && !spender->done())
+        return;
     // A player waits for the opening zoom to settle before aiming at the field.
     if (const ZoomCamera* zoom = ZoomCamera::instance.Get(); zoom && zoom->IsStartZoomRunning()) return;
     if (click_.active) {
@@ -276,6 +277,7 @@ bool AutoplayBot::Spend() {
     }
     const EnemyMoveController* waves = EnemyMoveController::instance.Get();
     const bool clear = waves && waves->AliveEnemies() == 0;  // a sale waits for a clear field
+    field.heartsLost = GameController::instance->heartsAtStart - GameController::instance->GetHeart();
     const int money = GameController::instance->GetMoney();
     const Decision d =
         showEveryKind ? ShowcaseDecide(field, kinds, money) : Decide(field, kinds, money, clear);
@@ -447,7 +449,8 @@ void AutoplayBot::Report() {
         {"moneyTotal", gc.GetMoneyTotal()},
         {"gcoinAwarded", SaveItem::GetCoin() - gcoinAtStart_ + spent},
         {"gcoinSpent", spent},
-        {"permanentUpgrades", spender ? nlohmann::json(spender->permanentUpgrades()) : nlohmann::json::object()},
+        {"permanentUpgrades",
+         spender ? nlohmann::json(spender->permanentUpgrades()) : nlohmann::json::object()},
         {"gcoinBalance", SaveItem::GetCoin()},
         {"mapMax", GameState::GetMapMax()},
         {"waves", gc.numberWaveInMap},

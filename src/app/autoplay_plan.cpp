@@ -9,6 +9,10 @@ namespace {
 
 // A slow holds enemies 1 / (1 - share) times as long; shares above this are not trusted.
 constexpr float kMostSlowShare = 0.6f;
+// Each heart lost makes the time a slow holds enemies under fire count this much more ...
+constexpr float kSlowWeightPerHeart = 0.25f;
+// ... up to this many times what it counts on a field that holds.
+constexpr float kMostSlowWeight = 4.0f;
 // Saving is worth it only for a choice this much better per coin ...
 constexpr float kSaveForBetter = 1.5f;
 // ... that costs at most this many times the money at hand.
@@ -19,6 +23,9 @@ constexpr float kRoadWorthPower = 0.75f;
 // A sale makes room only for a kind with this many times the power of the one sold, both at their
 // top level.
 constexpr float kRebuildPower = 1.5f;
+// A slow is sold in only with a bank of this many times its price to the top at hand: money the
+// damage kinds no longer take.
+constexpr int kIdleBankSlows = 2;
 
 const KindFigures& KindOf(const Kinds& kinds, int kind) {
     return kinds[static_cast<size_t>(std::clamp(kind, 1, kPlanKinds) - 1)];
@@ -61,12 +68,15 @@ Loads LoadsOf(const Field& field, const Kinds& kinds, const std::vector<Standing
     return loads;
 }
 
-float Worth(const Loads& loads) {
+float Worth(const Field& field, const Loads& loads) {
+    const float slowWeight = SlowWeight(field.heartsLost);
     float worth = 0;
     for (const RoadLoad& road : loads) {
         float total = 0;
-        for (size_t p = 0; p < road.damage.size(); ++p)
-            total += road.damage[p] / (1 - std::min(road.slow[p], kMostSlowShare));
+        for (size_t p = 0; p < road.damage.size(); ++p) {
+            const float held = 1 / (1 - std::min(road.slow[p], kMostSlowShare)) - 1;
+            total += road.damage[p] * (1 + slowWeight * held);
+        }
         worth += std::pow(total, kRoadWorthPower);
     }
     return worth;
@@ -99,7 +109,8 @@ void BuyOptions(const Field& field, const Kinds& kinds, const Loads& now, float 
             if (!field.spotFree[spot]) continue;
             Loads after = now;
             Add(after, field, kinds, {kind, 0, field.spots[spot], false});
-            out.push_back({{Move::Buy, kind, spot, 0}, KindOf(kinds, kind).cost[0], Worth(after) - worth});
+            out.push_back(
+                {{Move::Buy, kind, spot, 0}, KindOf(kinds, kind).cost[0], Worth(field, after) - worth});
         }
     }
 }
@@ -112,32 +123,41 @@ void UpgradeOptions(const Field& field, const Kinds& kinds, float worth, std::ve
         ++placed[i].level;
         out.push_back({{Move::Upgrade, s.kind, 0, i},
                        KindOf(kinds, s.kind).cost[static_cast<size_t>(s.level + 1)],
-                       Worth(LoadsOf(field, kinds, placed)) - worth});
+                       Worth(field, LoadsOf(field, kinds, placed)) - worth});
     }
 }
 
-// Selling firecracker i to build `kind` in its place, raised as far as the money allows.
-void RebuildOptions(const Field& field, const Kinds& kinds, int money, float worth,
+// Selling firecracker i to build a damage kind in its place, raised as far as the money allows.
+// With `slow`, the slow instead: one on the field, where the others' fire is heaviest, and only
+// when an idle bank raises it to its top level at once; a weak slow is not worth a spot taken from the
+// damage, and more would take spots that slows are worth nothing without.
+void RebuildOptions(const Field& field, const Kinds& kinds, int money, float worth, bool slow,
                     std::vector<Option>& out) {
+    const bool slowStands = std::any_of(field.placed.begin(), field.placed.end(),
+                                        [](const Standing& s) { return s.kind == kPlanSlowKind; });
+    if (slow && slowStands) return;
     for (size_t i = 0; i < field.placed.size(); ++i) {
         const Standing& old = field.placed[i];
-        if (old.busy) continue;
+        if (old.busy || old.kind == kPlanSlowKind) continue;
         const KindFigures& was = KindOf(kinds, old.kind);
         const int refund = was.refund[static_cast<size_t>(old.level)];
         for (int kind = 1; kind <= kPlanKinds; ++kind) {
             const KindFigures& k = KindOf(kinds, kind);
-            if (!k.usable || kind == old.kind || kind == kPlanSlowKind || old.kind == kPlanSlowKind) continue;
+            if (!k.usable || kind == old.kind || (kind == kPlanSlowKind) != slow) continue;
             if (k.cost[0] > money + refund) continue;
             const auto [level, spent] = LevelWithin(k, money + refund);
-            // A kind that is better at its best, and no weaker from the start than what it replaces;
-            // otherwise upgrading the old one would do.
-            if (k.power.back() < kRebuildPower * was.power.back() ||
-                k.power[static_cast<size_t>(level)] < was.power[static_cast<size_t>(old.level)])
+            // A damage kind that is better at its best, and no weaker from the start than what it
+            // replaces; otherwise upgrading the old one would do. A slow at its top, from a bank
+            // the damage kinds leave idle.
+            if (slow ? level < kPlanLevels - 1 || money < kIdleBankSlows * spent
+                     : k.power.back() < kRebuildPower * was.power.back() ||
+                           k.power[static_cast<size_t>(level)] < was.power[static_cast<size_t>(old.level)])
                 continue;
             std::vector<Standing> placed = field.placed;
             placed[i] = {kind, level, old.at, false};
-            out.push_back(
-                {{Move::Sell, kind, 0, i}, spent - refund, Worth(LoadsOf(field, kinds, placed)) - worth});
+            out.push_back({{Move::Sell, kind, 0, i},
+                           spent - refund,
+                           Worth(field, LoadsOf(field, kinds, placed)) - worth});
         }
     }
 }
@@ -173,18 +193,25 @@ std::vector<size_t> UnreachableRoads(const Field& field, const Kinds& kinds) {
 }
 
 float DefenceWorth(const Field& field, const Kinds& kinds, const std::vector<Standing>& placed) {
-    return Worth(LoadsOf(field, kinds, placed));
+    return Worth(field, LoadsOf(field, kinds, placed));
+}
+
+float SlowWeight(int heartsLost) {
+    return std::min(1 + kSlowWeightPerHeart * static_cast<float>(std::max(heartsLost, 0)), kMostSlowWeight);
 }
 
 Decision Decide(const Field& field, const Kinds& kinds, int money, bool fieldClear) {
     const Loads now = LoadsOf(field, kinds, field.placed);
-    const float worth = Worth(now);
+    const float worth = Worth(field, now);
     std::vector<Option> options;
     BuyOptions(field, kinds, now, worth, options);
     UpgradeOptions(field, kinds, worth, options);
     const bool spotLeft =
         std::find(field.spotFree.begin(), field.spotFree.end(), true) != field.spotFree.end();
-    if (!spotLeft && fieldClear) RebuildOptions(field, kinds, money, worth, options);
+    if (!spotLeft && fieldClear) {
+        RebuildOptions(field, kinds, money, worth, false, options);
+        RebuildOptions(field, kinds, money, worth, true, options);
+    }
 
     const Option* best = nullptr;       // the best that money pays for now
     const Option* bestAtAll = nullptr;  // the best within saving reach

@@ -5,7 +5,8 @@
 //
 // It values a defence by the damage it can pour onto each road: every sampled road point outside
 // a tunnel counts the damage per second of the firecrackers that reach it, more where a slowing
-// firecracker holds the enemies longer. A road's worth grows less than in proportion to its total,
+// firecracker holds the enemies longer, and more again while hearts are being lost (a crowd that
+// leaks is where a player slows). A road's worth grows less than in proportion to its total,
 // so an uncovered road (sea roads and tunnel exits included) outweighs stacking one that is held,
 // and the bot spends on what adds most worth per coin.
 #pragma once
@@ -60,6 +61,7 @@ struct Field {
     std::vector<Vec3> spots;
     std::vector<bool> spotFree;  // as long as spots
     std::vector<Standing> placed;
+    int heartsLost = 0;  // since the level began, as the hearts on the screen show
 };
 
 // The roads no usable kind reaches from any build spot: money spent there would be lost.
@@ -67,6 +69,10 @@ std::vector<size_t> UnreachableRoads(const Field& field, const Kinds& kinds);
 
 // The worth of a defence (see the top of this file).
 float DefenceWorth(const Field& field, const Kinds& kinds, const std::vector<Standing>& placed);
+
+// How much the time a slow holds enemies under fire counts, against 1 on a field that holds: more
+// with every heart lost, within a bound.
+float SlowWeight(int heartsLost);
 
 enum class Move { Wait, Buy, Upgrade, Sell };
 
@@ -80,7 +86,8 @@ struct Decision {
 // What to do with `money` now. It buys or upgrades whatever adds most worth per coin, and waits
 // only to save for a clearly better choice that is nearly affordable. With every spot taken and
 // the field clear, it sells a firecracker that a stronger kind would replace with far more worth
-// (the money for the new one and its upgrades at hand).
+// (the money for the new one and its upgrades at hand), or that a slow would, where the fire of
+// the others is heaviest.
 Decision Decide(const Field& field, const Kinds& kinds, int money, bool fieldClear);
 
 // Damage per second of a shooting kind: `shots` hits of `damage` every pause plus the burst itself.

@@ -160,6 +160,68 @@ TEST(AutoplayPlan, ASlowGoesWhereTheDamageIs) {
     EXPECT_EQ(Decide(field, kinds, 80, false).move, Move::Wait) << "a slow alone holds enemies for nothing";
 }
 
+TEST(AutoplayPlan, ALeakingCrowdIsSlowedWhereTheFireIs) {
+    // A laser holds the left of the road; the free spot overlooks the same stretch. While the
+    // field holds, a gun adds more; once hearts go, holding the enemies under the laser does.
+    Field field = FieldOf({{Straight(0), false}}, {{-2, 0.8f, 0}});
+    field.placed = {{3, 0, {-2, -0.8f, 0}, false}};
+    Kinds kinds = SixKinds();
+    for (int k : {3, 4, 5, 6}) kinds[static_cast<size_t>(k - 1)].usable = false;
+    struct Case {
+        int heartsLost;
+        int kind;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 1}, Case{12, 2}}) {
+        field.heartsLost = c.heartsLost;
+        const Decision d = Decide(field, kinds, 80, false);
+        ASSERT_EQ(d.move, Move::Buy) << c.heartsLost << " hearts lost";
+        EXPECT_EQ(d.kind, c.kind) << c.heartsLost << " hearts lost";
+    }
+    EXPECT_GT(SlowWeight(12), SlowWeight(2));
+    EXPECT_EQ(SlowWeight(1000), SlowWeight(100)) << "bounded";
+    EXPECT_EQ(SlowWeight(-3), SlowWeight(0)) << "hearts won back are no leak";
+}
+
+TEST(AutoplayPlan, AnIdleBankSellsInOneSlowUnderTheHeaviestFire) {
+    // Every spot taken, all at the top: lightning on the left, a gun on either side of it and one
+    // far off on the right. With money the damage kinds no longer take, a player trades the gun
+    // beside the lightning for a slow.
+    const Vec3 lightning{-2, -0.8f, 0}, beside{-2, 0.8f, 0}, far{2.5f, 0.8f, 0};
+    struct Case {
+        const char* what;
+        std::vector<Standing> placed;
+        int money;
+        bool slowSold;
+    };
+    const Case cases[] = {
+        {"a bank twice the slow's price to the top",
+         {{6, 4, lightning, false}, {1, 4, beside, false}, {1, 4, far, false}},
+         3000,
+         true},
+        {"a bank that only just pays for it",
+         {{6, 4, lightning, false}, {1, 4, beside, false}, {1, 4, far, false}},
+         1200,
+         false},
+        {"a slow stands already",
+         {{6, 4, lightning, false}, {2, 4, beside, false}, {1, 4, far, false}},
+         3000,
+         false},
+    };
+    Kinds kinds = SixKinds();
+    for (int k : {3, 4, 5}) kinds[static_cast<size_t>(k - 1)].usable = false;
+    for (const Case& c : cases) {
+        Field field = FieldOf({{Straight(0), false}}, {lightning, beside, far});
+        field.placed = c.placed;
+        field.spotFree = {false, false, false};
+        const Decision d = Decide(field, kinds, c.money, true);
+        const bool slowSold = d.move == Move::Sell && d.kind == 2;
+        EXPECT_EQ(slowSold, c.slowSold) << c.what;
+        if (slowSold) {
+            EXPECT_EQ(d.firecracker, 1u) << "the gun under the lightning's fire goes";
+        }
+    }
+}
+
 TEST(AutoplayPlan, BurstPowerCountsThePauseAndTheBurst) {
     EXPECT_FLOAT_EQ(BurstPower(12, 4, 1, 0.08f), 48 / 1.32f);
     EXPECT_EQ(BurstPower(12, 4, 0, 0), 0) << "a zero cycle gives nothing rather than infinity";

@@ -116,6 +116,8 @@ void Engine::RunFrame() {
                 break;
         }
     }
+    // Here rather than in the window's events, so that a script's F11 does it too.
+    if (input_->GetKeyDown("F11")) renderer_->ToggleFullscreen();
     DispatchPointer();
 
     world_.RunStartsAndUpdates();

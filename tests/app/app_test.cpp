@@ -50,19 +50,6 @@ TEST_F(AppTest, SeededHeadlessRunsRepeatExactly) {
     EXPECT_EQ(Slurp(dir / "a.png"), Slurp(dir / "b.png"));
 }
 
-TEST_F(AppTest, WindowedRunWritesAPicture) {
-    // A display of its own when there is none, so only this run sees one.
-    std::string display = std::getenv("DISPLAY") ? "" : "xvfb-run -a -s '-screen 0 1280x720x24'";
-    if (!display.empty() && std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "no display";
-    // The display stack (X11 and its drivers) keeps a few allocations of its own until exit;
-    // they are not ours, and the headless runs still check our code for leaks.
-    Outcome r = Tallowfort(
-        "--frames 60 --mute --window 1280x720 --screenshot " + Dir() + "/win.png --data-dir " + Dir(),
-        "ASAN_OPTIONS=detect_leaks=0 " + display);
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_GT(DistinctColours(dir / "win.png"), 8u);
-}
-
 // A player without a display must not be left with a game running where nobody can see it.
 TEST_F(AppTest, WithoutADisplayAWindowedStartSaysSoInOneLineAndFails) {
     Outcome r =

@@ -43,7 +43,8 @@ class Renderer {
 
     // Appends this frame's window events, positions in canvas pixels (see core/events.h).
     // Mouse button 1 and the first finger are the Pointer events; every finger is also a
-    // Touch event. F11 and Alt+Enter toggle full screen here. Headless: nothing.
+    // Touch event. Alt+Enter toggles full screen here (F11 is a key, answered by the engine so
+    // that a script can press it too). Headless: nothing.
     void PollEvents(std::vector<PlatformEvent>& out);
     // Animators (on game or real time, each as it asks), then particles and trails (game time).
     void Animate(float dt, float realDt);

@@ -61,8 +61,7 @@ std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config, std::stri
         return nullptr;
     }
     v->ownsVideo_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     v->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(config.width, 1), std::max(config.height, 1), flags);
     if (!v->window_) {
@@ -80,6 +79,9 @@ std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config, std::stri
         failure = SdlError("cannot draw into the window");
         return nullptr;
     }
+    // Full screen after the window exists, so that it knows the window to give back.
+    v->fullscreen_.emplace(v->window_);
+    if (config.fullscreen) v->fullscreen_->Set(true);
     SDL_RendererInfo info;
     const char* drawing = SDL_GetRendererInfo(v->renderer_, &info) == 0 ? info.name : "an unknown renderer";
     v->description_ = std::string(SDL_GetCurrentVideoDriver()) + ", drawing with " + drawing;
@@ -157,10 +159,7 @@ bool Video::SavePng(const std::string& path) const {
 }
 
 void Video::ToggleFullscreen() {
-    if (!window_) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        log::Warning(SdlError("cannot toggle full screen"));
+    if (fullscreen_) fullscreen_->Toggle();
 }
 
 }  // namespace tf

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/render/fullscreen.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/renderer.h"
 
@@ -37,13 +39,15 @@ class Video {
     // Writes what the renderer's target holds now.
     bool SavePng(const std::string& path) const;
     void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_ && fullscreen_->on(); }
 
   private:
     Video() = default;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool ownsVideo_ = false;  // SDL's video subsystem was started for this window
+    std::optional<Fullscreen> fullscreen_;  // windows only
+    bool ownsVideo_ = false;                // SDL's video subsystem was started for this window
     std::string description_;
 };
 

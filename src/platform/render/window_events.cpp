@@ -98,7 +98,6 @@ void WindowEvents::Translate(const SDL_Event& e, Video& video, std::vector<Platf
             } else if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
                 video.ToggleFullscreen();
             } else {
-                if (k == SDLK_F11) video.ToggleFullscreen();
                 if (const char* name = KeyName(k)) {
                     PlatformEvent ev = Plain(T::Key);
                     ev.key = name;

@@ -1,6 +1,7 @@
 // The Pen: Sketch's drawing with less work per pixel (see art_parts.h).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "firecrackers/art_parts.h"
@@ -45,14 +46,8 @@ float HalfPlaneCover(float t, Vec2 n) {
 // whose signed distance `distance` gives, over the pixels of lo..hi; what it may have painted
 // is added to `drawn`.
 template <class Sdf>
-void PaintSdf(Picture& pic, Pen::Box& drawn, const Sdf& distance, const Paint* fill, float half,
-              const Paint* ink, Vec2 lo, Vec2 hi) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)) - 1);
-    const int x1 = std::min(pic.width(), static_cast<int>(std::ceil(hi.x)) + 1);
-    const int y1 = std::min(pic.height(), static_cast<int>(std::ceil(hi.y)) + 1);
-    if (x0 >= x1 || y0 >= y1) return;
-    drawn = {std::min(drawn.x0, x0), std::min(drawn.y0, y0), std::max(drawn.x1, x1), std::max(drawn.y1, y1)};
+void PaintSdfNow(Picture& pic, const Sdf& distance, const Paint* fill, float half, const Paint* ink, int x0,
+                 int y0, int x1, int y1) {
     constexpr float kEdge =
         0.75f;  // half a pixel's diagonal: farther than this from an edge is all in or out
     // Tiles of 8 x 8 pixels measured once at their middle settle most pixels of a large shape:
@@ -116,6 +111,26 @@ void PaintSdf(Picture& pic, Pen::Box& drawn, const Sdf& distance, const Paint* f
     }
 }
 
+// Painting waits for the picture's first read (see Picture::Paint), so `distance` is kept by value
+// and must hold what it measures by value too.
+template <class Sdf>
+void PaintSdf(Picture& pic, Pen::Box& drawn, const Sdf& distance, const Paint* fill, float half,
+              const Paint* ink, Vec2 lo, Vec2 hi) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)) - 1);
+    const int x1 = std::min(pic.width(), static_cast<int>(std::ceil(hi.x)) + 1);
+    const int y1 = std::min(pic.height(), static_cast<int>(std::ceil(hi.y)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+    drawn = {std::min(drawn.x0, x0), std::min(drawn.y0, y0), std::max(drawn.x1, x1), std::max(drawn.y1, y1)};
+    std::optional<Paint> fillPaint, inkPaint;
+    if (fill) fillPaint = *fill;
+    if (ink) inkPaint = *ink;
+    pic.Paint([distance, fillPaint, inkPaint, half, x0, y0, x1, y1](Picture& p) {
+        PaintSdfNow(p, distance, fillPaint ? &*fillPaint : nullptr, half, inkPaint ? &*inkPaint : nullptr, x0,
+                    y0, x1, y1);
+    });
+}
+
 }  // namespace
 
 Pen::Pen(Picture& target) : Pen(target, {target.width() * 0.5f, target.height() * 0.5f}) {}
@@ -124,7 +139,7 @@ Pen::Pen(Picture& target, Vec2 origin) : pic_(target), origin_(origin) {}
 
 void Pen::Paint1(const Shape& placed, const Paint* fill, float half, const Paint* ink, Vec2 lo, Vec2 hi) {
     PaintSdf(
-        pic_, drawn_, [&](Vec2 p) { return placed.Distance(p); }, fill, half, ink, lo, hi);
+        pic_, drawn_, [placed](Vec2 p) { return placed.Distance(p); }, fill, half, ink, lo, hi);
 }
 
 void Pen::OutlinedArc(Vec2 centre, float radius, float fromDeg, float toDeg, float width, const Paint& paint,
@@ -142,7 +157,7 @@ void Pen::OutlinedArc(Vec2 centre, float radius, float fromDeg, float toDeg, flo
     const Vec2 d0{std::cos(fromDeg * kDeg2Rad), std::sin(fromDeg * kDeg2Rad)};
     const Vec2 d1{std::cos(toDeg * kDeg2Rad), std::sin(toDeg * kDeg2Rad)};
     const float band = width * 0.5f;
-    auto distance = [&](Vec2 p) {
+    auto distance = [c, d0, d1, radius, band](Vec2 p) {
         const Vec2 q = p - c;
         if (Cross(d0, q) >= 0 && Cross(q, d1) >= 0) return std::fabs(q.Length() - radius) - band;
         return std::min(Distance(q, d0 * radius), Distance(q, d1 * radius)) - band;
@@ -171,7 +186,7 @@ void Pen::OutlinedConvex(const std::vector<Vec2>& local, const Paint& paint, flo
         lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
         hi = {std::max(hi.x, a.x), std::max(hi.y, a.y)};
     }
-    auto distance = [&](Vec2 p) {
+    auto distance = [sides](Vec2 p) {
         float d = -1e30f;
         for (const Side& side : sides) d = std::max(d, Dot(side.normal, p) - side.offset);
         return d;

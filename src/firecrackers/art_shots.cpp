@@ -66,6 +66,10 @@ float PolylineDistance(Vec2 p, const std::vector<Vec2>& line) {
     return best;
 }
 
+// Pixel by pixel, so each picture's painting is one step of its own, waiting for its first read.
+void PaintRing(Picture& pic);
+void PaintHellfire(Picture& pic);
+
 }  // namespace
 
 Picture ShadowPicture() {
@@ -78,6 +82,13 @@ Picture ShadowPicture() {
 Picture RingPicture() {
     Picture pic(kRingPixels, kRingPixels);
     pic.pixelsPerUnit = kRingPixelsPerUnit;
+    pic.Paint(PaintRing);
+    return pic;
+}
+
+namespace {
+
+void PaintRing(Picture& pic) {
     const float R = kRingPixels * 0.5f - 1;
     const int half = kRingPixels / 2;
     // The look across the ring depends on the distance from the centre only: it is worked out
@@ -110,11 +121,19 @@ Picture RingPicture() {
             pic.At(half + x, half - 1 - y) = px;
             pic.At(half - 1 - x, half - 1 - y) = px;
         }
-    return pic;
 }
+
+}  // namespace
 
 Picture HellfirePicture() {
     Picture pic = Blank(kHellfirePixels);
+    pic.Paint(PaintHellfire);
+    return pic;
+}
+
+namespace {
+
+void PaintHellfire(Picture& pic) {
     const float mid = kHellfirePixels * 0.5f;
     constexpr float kInner = 63, kOuter = 71;
     const Color deep = Color::Hex(0xa01808), hot = Color::Hex(0xff6a10), pale = Color::Hex(0xffd850);
@@ -158,8 +177,9 @@ Picture HellfirePicture() {
         const float a = (i * 30.0f + 11) * kDeg2Rad;
         s.Fill(Shape::Circle({std::cos(a) * 67.5f, std::sin(a) * 67.5f}, 1.5f), Color::Hex(0xfff4c0));
     }
-    return pic;
 }
+
+}  // namespace
 
 Picture HellfireReadyPicture() {
     Picture pic = Blank(kReadyPixels);

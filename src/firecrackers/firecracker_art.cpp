@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "firecrackers/art_parts.h"
@@ -15,10 +16,11 @@ namespace {
 static_assert(fcart::kKinds == kFirecrackerKinds && fcart::kLevels == kFirecrackerLevels);
 
 // The kind-neutral pedestals, drawn once for all six kinds of a library and let go once the
-// six bases of their level are built.
+// six bases of their level are built. Bases may be painted on several threads at once.
 class PedestalCache {
   public:
     Picture Base(int kind, int level) {
+        std::lock_guard lock(mutex_);
         const size_t l = static_cast<size_t>(level);
         if (!levels_[l]) levels_[l] = fcart::PedestalPicture(level);
         Picture base = fcart::BasePicture(*levels_[l], kind, level);
@@ -32,6 +34,7 @@ class PedestalCache {
   private:
     std::array<std::optional<fcart::BandedPedestal>, fcart::kLevels> levels_;
     std::array<int, fcart::kLevels> built_{};
+    std::mutex mutex_;
 };
 
 void RegisterOnce(PictureLibrary& library, const std::string& name, PictureLibrary::Builder builder) {
@@ -78,14 +81,21 @@ void RegisterFirecrackerArt(PictureLibrary& library) {
     PictureLibrary* lib = &library;
     for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
         for (int level = 0; level < kFirecrackerLevels; ++level) {
-            RegisterOnce(library, FirecrackerPictureName(kind, "base", level),
-                         [pedestals, kind, level] { return pedestals->Base(kind, level); });
-            RegisterOnce(library, FirecrackerPictureName(kind, "barrel", level),
-                         [kind, level] { return fcart::BarrelPicture(kind, level); });
+            RegisterOnce(library, FirecrackerPictureName(kind, "base", level), [pedestals, kind, level] {
+                return Picture::Later(fcart::Blank(fcart::kBasePixels),
+                                      [pedestals, kind, level] { return pedestals->Base(kind, level); });
+            });
+            RegisterOnce(library, FirecrackerPictureName(kind, "barrel", level), [kind, level] {
+                return Picture::Later(fcart::Blank(fcart::kBarrelPixels),
+                                      [kind, level] { return fcart::BarrelPicture(kind, level); });
+            });
         }
         RegisterOnce(library, FirecrackerIconName(kind), [lib, kind] {
-            return fcart::IconPicture(*lib->Get(FirecrackerPictureName(kind, "base", 0)),
-                                      *lib->Get(FirecrackerPictureName(kind, "barrel", 0)));
+            // Taken from the library here, on its own thread; painted whenever the icon is.
+            auto base = lib->Get(FirecrackerPictureName(kind, "base", 0));
+            auto barrel = lib->Get(FirecrackerPictureName(kind, "barrel", 0));
+            return Picture::Later(fcart::Blank(fcart::kIconPixels),
+                                  [base, barrel] { return fcart::IconPicture(*base, *barrel); });
         });
     }
     RegisterOnce(library, "fc.shadow", fcart::ShadowPicture);

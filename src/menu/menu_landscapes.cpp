@@ -46,7 +46,8 @@ MapLook LandLook(int first, int last, float pixelsPerUnit) {
     return look;
 }
 
-// One land, rendered when its first page is wanted and let go once every page has its cut.
+// One land, made when its first page is wanted and let go once every page has its cut (the
+// pages' paint steps hold it until they have run).
 struct Land {
     int first = 0, last = 0;
     float pixelsPerUnit = 0;
@@ -54,19 +55,8 @@ struct Land {
     int pagesLeft = 0;
 };
 
-Picture Cut(const Picture& land, const Rect& landArea, const Rect& pageArea) {
-    const float unit = land.pixelsPerUnit;
-    const int left = static_cast<int>(std::lround((pageArea.x - landArea.x) * unit));
-    const int width = std::min(static_cast<int>(std::lround(pageArea.w * unit)), land.width() - left);
-    Picture page(width, land.height());
-    page.pixelsPerUnit = unit;
-    for (int y = 0; y < land.height(); ++y)
-        for (int x = 0; x < width; ++x) page.At(x, y) = land.At(left + x, y);
-    return page;
-}
-
 // A new land's first page starts see-through and turns opaque across its blend strip.
-Picture FadeInLeftEdge(Picture picture) {
+void FadeInLeftEdge(Picture& picture) {
     const int strip = std::min(picture.width(), static_cast<int>(kBlendWidth * picture.pixelsPerUnit));
     for (int x = 0; x < strip; ++x) {
         const float t = (x + 0.5f) / static_cast<float>(strip);
@@ -76,15 +66,26 @@ Picture FadeInLeftEdge(Picture picture) {
             p.a = static_cast<uint8_t>(static_cast<float>(p.a) * keep + 0.5f);
         }
     }
-    return picture;
 }
 
 Picture PagePicture(Land& land, int page) {
     if (!land.picture)
         land.picture = RenderMapBackground(LandLook(land.first, land.last, land.pixelsPerUnit));
-    Picture cut = Cut(*land.picture, LandArea(land.first, land.last), BoardPageArea(page));
+    std::shared_ptr<const Picture> whole = land.picture;
     if (--land.pagesLeft == 0) land.picture.reset();
-    return page > 0 && StartsLand(page) ? FadeInLeftEdge(std::move(cut)) : cut;
+    const Rect landArea = LandArea(land.first, land.last), pageArea = BoardPageArea(page);
+    const float unit = whole->pixelsPerUnit;
+    const int left = static_cast<int>(std::lround((pageArea.x - landArea.x) * unit));
+    const int width = std::min(static_cast<int>(std::lround(pageArea.w * unit)), whole->width() - left);
+    Picture cut(width, whole->height());
+    cut.pixelsPerUnit = unit;
+    const bool fade = page > 0 && StartsLand(page);
+    cut.Paint([whole, left, fade](Picture& p) {
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) p.At(x, y) = whole->At(left + x, y);
+        if (fade) FadeInLeftEdge(p);
+    });
+    return cut;
 }
 
 MapLook TitleLook(float pixelsPerUnit) {

@@ -3,6 +3,7 @@
 #include "content/art/game_art.h"
 #include "content/art/lettering.h"
 #include "platform/physics/collider.h"
+#include "platform/render/canvas.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -20,8 +21,7 @@ void RegisterPictures() {
     if (library.Has(kWhite)) return;
     library.Register(kWhite, [] {
         Picture p(8, 8);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) p.At(x, y) = Rgba8::From(Color::White());
+        Canvas(p).Clear(Color::White());
         p.pixelsPerUnit = 8;  // one world unit
         return p;
     });

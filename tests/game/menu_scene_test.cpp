@@ -40,9 +40,11 @@ TEST_F(MenuTest, TheStartSceneKeepsTheOnlineServicesProbesAndOpensTheMenu) {
 
 TEST_F(MenuTest, BackFromPlayTheMenuOpensOnTheBoard) {
     GameData::isBackFromGamePlay = true;
+    const uint64_t painted = Picture::paintings();
     Open();
     engine.RunFrames(kOpenFrames);
     EXPECT_TRUE(BoardOpen());
+    EXPECT_EQ(Picture::paintings(), painted) << "no landscape is painted for a Menu nobody sees";
     EXPECT_TRUE(GameData::isBackFromGamePlay) << "it stays set for the rest of the run";
 }
 

@@ -4,6 +4,7 @@
 
 #include "firecrackers/firecracker_tables_loader.h"
 #include "firecrackers/placement_carrier.h"
+#include "platform/render/picture.h"
 #include "play_hud_fixture.h"
 
 namespace tf::play_hud_testing {
@@ -11,7 +12,10 @@ namespace {
 
 using PlaySceneTest = PlaySceneFixture;
 
+// Nothing is drawn here, so no picture may be painted either: not at the scene's load, not for
+// the buy bar's layout, not for the firecracker placed.
 TEST_F(PlaySceneTest, DraggingTheFirstBuyButtonOntoABuildSpotBuysAndPlacesAFirecracker) {
+    const uint64_t painted = Picture::paintings();
     LoadMap1();
     const FirecrackerTables* tables = GameFirecrackerTables();
     ASSERT_NE(tables, nullptr);
@@ -27,6 +31,7 @@ TEST_F(PlaySceneTest, DraggingTheFirstBuyButtonOntoABuildSpotBuysAndPlacesAFirec
     ASSERT_NE(placed, nullptr) << name;
     EXPECT_LT(Distance2D(placed->position(), spot), 0.01f);
     EXPECT_EQ(placed->parent(), world().Find("FireCrackers"));
+    EXPECT_EQ(Picture::paintings(), painted) << "a run that draws nothing paints nothing";
 }
 
 TEST_F(PlaySceneTest, ATapOnABuyButtonWithoutADragCostsNothing) {

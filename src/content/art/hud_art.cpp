@@ -80,13 +80,15 @@ void Padlock(Sketch& s, Vec2 c, float k) {
 Picture EdgeGlow(int w, int h, float pixelsPerUnit, float width, Color colour) {
     Picture pic(w, h);
     pic.pixelsPerUnit = pixelsPerUnit;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float edge = std::min({x + 0.5f, w - x - 0.5f, y + 0.5f, h - y - 0.5f});
-            const float t = 1 - edge / width;
-            if (t > 0) pic.At(x, y) = Rgba8::From(colour.WithAlpha(colour.a * t * t));
+    pic.Paint([w, h, width, colour](Picture& p) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float edge = std::min({x + 0.5f, w - x - 0.5f, y + 0.5f, h - y - 0.5f});
+                const float t = 1 - edge / width;
+                if (t > 0) p.At(x, y) = Rgba8::From(colour.WithAlpha(colour.a * t * t));
+            }
         }
-    }
+    });
     return pic;
 }
 
@@ -236,8 +238,7 @@ Picture CurtainPicture() {
 Picture VeilPicture() {
     Picture pic(4, 4);
     pic.pixelsPerUnit = 4;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) pic.At(x, y) = Rgba8::From(kWhite);
+    Canvas(pic).Clear(kWhite);
     return pic;
 }
 

@@ -51,13 +51,19 @@ std::shared_ptr<const Picture> RenderMapBackground(const MapLook& look) {
     Picture map(std::max(1, static_cast<int>(std::lround(look.world.w * unit))),
                 std::max(1, static_cast<int>(std::lround(look.world.h * unit))));
     map.pixelsPerUnit = unit;
-    art::MapPlan plan = PlanOf(look, unit, map.width(), map.height());
-    const art::ThemeLook& theme = art::LookOf(look.theme);
-    art::PaintSurface(map, plan, theme, look.seed);
-    for (const art::MapRoad& road : plan.roads)
-        if (road.sea) art::DrawBuoys(map, road.line, road.halfWidth);
-    art::DrawDecorations(map, art::PlaceDecorations(plan, theme, look.seed, look.decorationDensity), theme);
-    art::DrawBuildSpots(map, plan.spots, plan.spotHalf, theme);
+    // The plan and the painting wait for the first look at the pixels: a run that never draws
+    // the field never pays for its landscape.
+    map.Paint([look](Picture& pic) {
+        const float unit = pic.pixelsPerUnit;
+        art::MapPlan plan = PlanOf(look, unit, pic.width(), pic.height());
+        const art::ThemeLook& theme = art::LookOf(look.theme);
+        art::PaintSurface(pic, plan, theme, look.seed);
+        for (const art::MapRoad& road : plan.roads)
+            if (road.sea) art::DrawBuoys(pic, road.line, road.halfWidth);
+        art::DrawDecorations(pic, art::PlaceDecorations(plan, theme, look.seed, look.decorationDensity),
+                             theme);
+        art::DrawBuildSpots(pic, plan.spots, plan.spotHalf, theme);
+    });
     return std::make_shared<const Picture>(std::move(map));
 }
 

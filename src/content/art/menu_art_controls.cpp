@@ -199,8 +199,7 @@ Picture BottomPlatePicture() {
 Picture WhitePicture() {
     Picture pic(8, 8);
     pic.pixelsPerUnit = 8;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) pic.At(x, y) = Rgba8{255, 255, 255, 255};
+    Canvas(pic).Clear(Color::White());
     return pic;
 }
 

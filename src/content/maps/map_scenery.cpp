@@ -48,11 +48,13 @@ MapLook MapLookOf(const MapData& map, float pixelsPerUnit) {
 std::shared_ptr<const Picture> FlatSquare(Color fill, Color rim, int pixels, int border) {
     auto picture = std::make_shared<Picture>(pixels, pixels);
     picture->pixelsPerUnit = static_cast<float>(pixels);
-    for (int y = 0; y < pixels; ++y)
-        for (int x = 0; x < pixels; ++x) {
-            const bool onRim = x < border || y < border || x >= pixels - border || y >= pixels - border;
-            picture->At(x, y) = Rgba8::From(onRim ? rim : fill);
-        }
+    picture->Paint([fill, rim, pixels, border](Picture& p) {
+        for (int y = 0; y < pixels; ++y)
+            for (int x = 0; x < pixels; ++x) {
+                const bool onRim = x < border || y < border || x >= pixels - border || y >= pixels - border;
+                p.At(x, y) = Rgba8::From(onRim ? rim : fill);
+            }
+    });
     return picture;
 }
 

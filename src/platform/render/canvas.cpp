@@ -322,45 +322,62 @@ void PaintArea(Picture& pic, Vec2 lo, Vec2 hi, const Paint& paint, const Coverag
     }
 }
 
-}  // namespace
-
-void Canvas::Clear(Color c) {
+void ClearNow(Picture& pic, Color c) {
     Rgba8 px = Rgba8::From(c);
-    for (int y = 0; y < pic_.height(); ++y)
-        for (int x = 0; x < pic_.width(); ++x) pic_.At(x, y) = px;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) pic.At(x, y) = px;
 }
 
-void Canvas::Fill(const Shape& shape, const Paint& paint) {
+void FillNow(Picture& pic, const Shape& shape, const Paint& paint) {
     auto sdf = [&](Vec2 p) { return shape.Distance(p); };
     PaintArea(
-        pic_, shape.boundsMin(), shape.boundsMax(), paint, [&](Vec2 c) { return EdgeCoverage(sdf, c); }, sdf,
+        pic, shape.boundsMin(), shape.boundsMax(), paint, [&](Vec2 c) { return EdgeCoverage(sdf, c); }, sdf,
         kEdgeReach);
 }
 
-void Canvas::Stroke(const Shape& shape, float width, const Paint& paint) {
+void StrokeNow(Picture& pic, const Shape& shape, float width, const Paint& paint) {
     float half = std::max(width, 0.0f) * 0.5f;
     auto sdf = [&](Vec2 p) { return std::fabs(shape.Distance(p)) - half; };
     Vec2 pad{half, half};
     PaintArea(
-        pic_, shape.boundsMin() - pad, shape.boundsMax() + pad, paint,
+        pic, shape.boundsMin() - pad, shape.boundsMax() + pad, paint,
         [&](Vec2 c) { return EdgeCoverage(sdf, c); }, sdf, kEdgeReach);
 }
 
-void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
+void ShadowNow(Picture& pic, const Shape& shape, Vec2 offset, float blur, Color color) {
     Shape moved = shape.Moved(offset);
     if (blur <= 0) {
-        Fill(moved, color);
+        FillNow(pic, moved, color);
         return;
     }
     Vec2 pad{blur, blur};
     auto sdf = [&](Vec2 p) { return moved.Distance(p); };
     PaintArea(
-        pic_, moved.boundsMin() - pad, moved.boundsMax() + pad, color,
+        pic, moved.boundsMin() - pad, moved.boundsMax() + pad, color,
         [&](Vec2 c) {
             float t = Clamp01(0.5f - sdf(c) / blur);
             return t * t * (3.0f - 2.0f * t);
         },
         sdf, 0.5f * blur);
+}
+
+}  // namespace
+
+// Each stroke waits on the picture until its pixels are read (see Picture::Paint).
+void Canvas::Clear(Color c) {
+    pic_.Paint([c](Picture& p) { ClearNow(p, c); });
+}
+
+void Canvas::Fill(const Shape& shape, const Paint& paint) {
+    pic_.Paint([shape, paint](Picture& p) { FillNow(p, shape, paint); });
+}
+
+void Canvas::Stroke(const Shape& shape, float width, const Paint& paint) {
+    pic_.Paint([shape, width, paint](Picture& p) { StrokeNow(p, shape, width, paint); });
+}
+
+void Canvas::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
+    pic_.Paint([shape, offset, blur, color](Picture& p) { ShadowNow(p, shape, offset, blur, color); });
 }
 
 }  // namespace tf

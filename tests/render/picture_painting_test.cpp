@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 
 #include "platform/render/canvas.h"
 #include "platform/render/picture.h"
+#include "platform/render/picture_painter.h"
 #include "support/captured_log.h"
 
 namespace tf {
@@ -141,6 +143,34 @@ TEST(PicturePaintingFailures, PaintedLaterMustKeepTheFramePromised) {
         const std::string said = log.text();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.kept ? 0 : 1) << said;
     }
+}
+
+// A scene's pictures painted together: each once, whatever the order, also where one picture's
+// painting reads another of the same batch (a page cut from a land, an icon from its parts).
+TEST(PicturePainting, PaintedTogetherEachOnceAlsoWhenOneReadsAnother) {
+    auto land = std::make_shared<Picture>(32, 32);
+    Canvas(*land).Clear(Color::Red());
+    std::vector<Picture> pages;
+    for (int i = 0; i < 12; ++i) {
+        Picture page(4 + i, 4);
+        page.Paint([land, i](Picture& p) {
+            for (int x = 0; x < p.width(); ++x) p.At(x, 0) = land->At(x + i, 0);
+        });
+        pages.push_back(std::move(page));
+    }
+    Picture untouched(2, 2);
+    Canvas(untouched).Clear(Color::Red());
+    std::vector<const Picture*> batch{nullptr, land.get()};
+    for (const Picture& p : pages) batch.push_back(&p);
+    batch.push_back(&pages[0]);  // twice
+    const uint64_t before = Picture::paintings();
+    PaintTogether(batch, 3);
+    EXPECT_EQ(Picture::paintings() - before, 13u) << "the land and its twelve pages, each once";
+    for (const Picture& p : pages) {
+        EXPECT_TRUE(p.painted());
+        EXPECT_EQ(p.At(p.width() - 1, 0), kRed);
+    }
+    EXPECT_FALSE(untouched.painted()) << "only what was asked for";
 }
 
 }  // namespace

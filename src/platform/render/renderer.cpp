@@ -8,6 +8,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/picture_painter.h"
 #include "platform/render/sdl_draw_target.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/render/video.h"
@@ -102,6 +103,7 @@ void Renderer::DrawFrame() {
     Backend& b = *backend_;
     b.target->BeginFrame(b.video->letterbox());
     b.queue.Build(registry_.drawables);
+    PaintAheadOnNewScene(b.queue);
     for (const Camera* cam : Camera::LiveCameras()) {
         b.target->BeginCamera(*cam);
         for (const DrawQueue::Item& item : b.queue.items())
@@ -110,6 +112,16 @@ void Renderer::DrawFrame() {
     }
     b.queue.Release();
     b.target->EndFrame();
+}
+
+// A scene's first frame shows many pictures nobody has painted yet: they are painted together,
+// on every core, rather than one after another as the frame reaches them. Later ones (a panel
+// opened, an effect's first puff) are painted when first drawn.
+void Renderer::PaintAheadOnNewScene(const DrawQueue& queue) {
+    const bool fresh = world_.activeScene() != paintedScene_ || world_.sceneTime() < paintedSceneTime_;
+    paintedScene_ = world_.activeScene();
+    paintedSceneTime_ = world_.sceneTime();
+    if (fresh) PaintTogether(WaitingPictures(queue));
 }
 
 void Renderer::Render() {

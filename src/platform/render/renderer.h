@@ -13,6 +13,7 @@
 
 namespace tf {
 
+class DrawQueue;
 class World;
 
 struct RendererConfig {
@@ -68,6 +69,7 @@ class Renderer {
     struct Backend;
     void Adopt();  // puts components that were live before this renderer existed on its lists
     void DrawFrame();
+    void PaintAheadOnNewScene(const DrawQueue& queue);
 
     World& world_;
     RendererConfig config_;
@@ -76,6 +78,8 @@ class Renderer {
     std::string description_ = "none";
     RenderRegistry registry_;
     std::unique_ptr<Backend> backend_;
+    std::string paintedScene_;  // the scene, and how far into it, of the last frame drawn
+    double paintedSceneTime_ = 0;
 };
 
 }  // namespace tf

@@ -11,6 +11,7 @@
 #include "menu/menu_design.h"
 #include "play/load_map.h"
 #include "play/mission_table.h"
+#include "tutorial/lesson_waves.h"
 
 namespace tf {
 namespace {
@@ -44,6 +45,14 @@ std::vector<std::string> MapFiles(const std::string& dataDir, std::ostream& out,
     return files;
 }
 
+// The first map teaches: it must say where its lessons look and point, and its waves must bring
+// what every lesson waits for, or a new player is held by a lesson that never comes.
+std::vector<std::string> TeachingMapProblems(const MapFile& map, const EnemyData& enemies) {
+    if (!map.data || !enemies.problems.empty()) return {};  // already reported
+    if (!map.data->tutorial) return {"tutorial: missing; map 1 teaches the game"};
+    return LessonWaveProblems(map.data->waves, enemies.kinds);
+}
+
 }  // namespace
 
 int CheckContent(const std::string& dataDir, std::ostream& out) {
@@ -54,7 +63,9 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     const std::vector<std::string> files = MapFiles(dataDir, out, count);
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
-        Report(out, count, file, ReadCheckedMap(file, enemies, SlotOfMap(static_cast<int>(i) + 1)).problems);
+        const MapFile map = ReadCheckedMap(file, enemies, SlotOfMap(static_cast<int>(i) + 1));
+        Report(out, count, file, map.problems);
+        if (i == 0) Report(out, count, file, TeachingMapProblems(map, enemies));
     }
     const std::string missionsFile = dataDir + "/missions.json";
     const MissionTableLoad missions = LoadMissionTable(missionsFile);

@@ -17,9 +17,9 @@ using S = TutorialState;
 
 constexpr float kNearHand = 0.1f;
 constexpr float kSearchMargin = 0.1f;
-constexpr int kHellfireEnemies = 3;
-constexpr float kHellfireHealth = 88;
-constexpr float kWeakerBy = 100;
+using lesson_needs::kHellfireEnemies;
+using lesson_needs::kHellfireHealth;
+using lesson_needs::kWeakerBy;
 
 Enemy* Live(const Handle<GameObject>& obj) {
     GameObject* o = obj.Get();

@@ -14,6 +14,21 @@
 
 namespace tf {
 
+// What the lessons wait for on the field. The minigun, the tutorial and the content check of
+// map 1's waves all read these, so that the waves always bring what the lessons wait for.
+namespace lesson_needs {
+// Hellfire: at least this many enemies in the minigun's range, as many of them above this health.
+inline constexpr int kHellfireEnemies = 3;
+inline constexpr float kHellfireHealth = 88;
+// Weakest target: an enemy in range this much weaker than the minigun's target.
+inline constexpr float kWeakerBy = 100;
+// Mine: more than one enemy near a check point. Bomb: as many, and above this health.
+inline constexpr int kItemEnemies = 2;
+inline constexpr float kBombHealth = 68;
+// Air strike: one enemy above this health near its check point.
+inline constexpr float kAirStrikeHealth = 268;
+}  // namespace lesson_needs
+
 struct TutorialState {
     // A tutorial is under way on this map and its item lessons are not all done.
     static inline bool isRunning = false;

@@ -40,9 +40,7 @@ constexpr float kAddCheckStart = 9, kAddCheckPeriod = 1;
 constexpr float kAddCheckRadius = 2;
 constexpr int kAddCheckMoney = 120, kAddCheckEnemies = 3;
 constexpr float kItemCheckStart = 1, kItemCheckPeriod = 0.3f;
-constexpr int kBombLessonHealth = 68;
 constexpr float kFlyCheckStart = 1, kFlyCheckPeriod = 0.5f;
-constexpr int kFlyLessonHealth = 268;
 constexpr float kHandWait = 0.4f, kTargetHandWait = 0.46f, kItemHandWait = 0.68f, kNextItemLesson = 2.68f;
 constexpr float kDragPause = 0.99f;  // real seconds the hand rests before and after each drag
 constexpr float kFlyHandScale = 0.368f;
@@ -316,9 +314,10 @@ void Tutorial::CheckEnemyForItem() {
         at = point->position();
     }
     const std::vector<float> health = HealthNear(at, radiusCheckEnemy);
-    if (health.size() <= 1) return;
-    if (OnItemIndex > 0 &&
-        std::count_if(health.begin(), health.end(), [](float h) { return h > kBombLessonHealth; }) < 2)
+    if (static_cast<int>(health.size()) < lesson_needs::kItemEnemies) return;
+    if (OnItemIndex > 0 && std::count_if(health.begin(), health.end(), [](float h) {
+                               return h > lesson_needs::kBombHealth;
+                           }) < lesson_needs::kItemEnemies)
         return;
     if (OnItemIndex > 0) isClickItemed1 = true;
     if (!S::isTutorialFinish) ItemLessonStart();
@@ -401,7 +400,9 @@ void Tutorial::CheckEnemyForFly() {
     const GameObject* point = lis_TraCheckEnemy[static_cast<size_t>(ifly)].Get();
     if (!point) return;
     const std::vector<float> health = HealthNear(point->position(), radiusCheckEnemy);
-    if (std::none_of(health.begin(), health.end(), [](float h) { return h > kFlyLessonHealth; })) return;
+    if (std::none_of(health.begin(), health.end(),
+                     [](float h) { return h > lesson_needs::kAirStrikeHealth; }))
+        return;
     BeginLesson("airStrike");
     OnHandAt(tra_Fly);
     S::isTutoFly = true;

@@ -138,6 +138,10 @@ void AutoplayBot::Update() {
         if (!reported_ && reportAndQuit) Report();
         return;
     }
+    if (WatchForStall()) {
+        if (reportAndQuit) Report();
+        return;
+    }
     CountWhatIsOnTheField();
     const long long frame = gameObject()->world()->time().frameCount();
     if (framesSeen_ < callAfterFrames || frame < busyUntil_ || GameController::isEndGame) return;
@@ -178,7 +182,10 @@ void AutoplayBot::Act() {
         return;
     }
     busyUntil_ = gameObject()->world()->time().frameCount() + kFramesBetweenActions;
-    if (UseItem() || CloseItemBar() || FireHellfire() || SetTargetMode() || Spend()) return;
+    if (FollowLesson()) return;
+    if ((!LessonsAhead() && UseItem()) || CloseItemBar() || (!LessonTeaches(3) && FireHellfire()) ||
+        (!LessonTeaches(5) && SetTargetMode()) || Spend())
+        return;
     CallWaveEarly();
 }
 
@@ -464,6 +471,7 @@ void AutoplayBot::Report() {
         {"frames", t.frameCount()},
         {"gameSeconds", t.time()},
     };
+    if (result_ == "stalled") line["pausedBy"] = heldBy_;
     std::cout << line.dump() << std::endl;
     if (Engine* e = Engine::CurrentOrNull()) e->RequestQuit();
 }

@@ -18,6 +18,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/trace.h"
+#include "tutorial/tutorial.h"
 
 namespace tf {
 class Firecracker;
@@ -39,10 +40,11 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     void Awake() override;
     void Update() override;
     // "win" or "loss" once decided and its end sequence began, "refused" when the Play scene
-    // would not play the map; empty before.
+    // would not play the map, "stalled" when the game stood still for ten minutes of frames
+    // under a pause the bot could not lift; empty before.
     const std::string& result() const { return result_; }
-    // 0 for a level played to its end, 1 for a map the Play scene refused.
-    int exitCode() const { return result_ == "refused" ? 1 : 0; }
+    // 0 for a level played to its end, 1 for a map the Play scene refused or a stalled game.
+    int exitCode() const { return result_ == "refused" || result_ == "stalled" ? 1 : 0; }
 
   private:
     // A click on the action menu, waiting for the tapped firecracker's menu to come to rest.
@@ -85,6 +87,16 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     void NoteRefusedBuy(size_t placedNow, long long frame);
     // A firecracker whose menu does not answer is left alone for a while.
     void RestFirecracker(const Handle<GameObject>& firecracker);
+    // The first-map tutorial (autoplay_lessons.cpp): true while it holds the bot's hands, having
+    // done what the hand shows or waiting for the hand to move on.
+    bool FollowLesson();
+    void PlayGesture(const Tutorial::Gesture& g, long long frame);
+    // Lessons are still to come: the bot leaves their subjects to them.
+    bool LessonsAhead() const;
+    // The minigun's lessons have not reached this step yet (TutorialState::minigunClickIndex).
+    bool LessonTeaches(int minigunStep) const;
+    // True once the game clock has stood still for ten minutes of frames: the result is "stalled".
+    bool WatchForStall();
 
     std::string result_;
     trace::BehaviourSubscription listening_;
@@ -123,6 +135,11 @@ class AutoplayBot : public ComponentT<AutoplayBot, Behaviour> {
     std::vector<Attempts> attempts_;
     Attempts& AttemptsOf(const Handle<GameObject>& firecracker);
     std::vector<Handle<GameObject>> burning_;  // firecrackers seen with their hellfire on
+    Tutorial::Gesture lastGesture_;
+    long long lastGestureFrame_ = 0;
+    double lastGameTime_ = -1;
+    int stillFrames_ = 0;
+    std::string heldBy_;  // the pause type that held a stalled game
 };
 
 }  // namespace tf::app

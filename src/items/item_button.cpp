@@ -202,6 +202,12 @@ void ItemButton::OnItem() {
     isEnableItem = true;
     ShowHandle(spriteLeft);
     Slide(tra_PosEnableItem);
+    // The item lesson points at this handle: opened by it (as by a tap on empty ground), the bar
+    // stays open and the lesson goes on to the item.
+    if (OnTutorialMap() && TutorialState::AtItemStep()) {
+        TutorialState::choseItemIndex = TutorialState::stepItem - 1;
+        TutorialState::Report("ChoseOnItemed");
+    }
 }
 
 void ItemButton::OffItem() {

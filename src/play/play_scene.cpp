@@ -3,8 +3,10 @@
 #include "camera/camera_rig.h"
 #include "content/art/game_art.h"
 #include "content/art/hud_art.h"
+#include "firecrackers/firecracker_seams.h"
 #include "firecrackers/information_board.h"
 #include "items/item_events.h"
+#include "level/button_game.h"
 #include "level/game_controller.h"
 #include "level/level_design.h"
 #include "level/tutorial_state.h"
@@ -94,6 +96,11 @@ void Build(World& w, const PlaySceneOptions& options) {
     BuildHeartsFlash(w, *gc);
     BuildPausedVeil(w);
     BuildPlayControls(w, *gc);
+    // The first firecracker placed starts the HUD's bomb and air-strike charges, as the wave
+    // button does: a player who never taps it still gets them.
+    FirecrackerSeams::Current().callFly = [] {
+        if (ButtonGame* buttons = ButtonGame::instance.Get()) buttons->CallFly();
+    };
     BuildFastForwardMark(w);
     BuildEndPanel(w, *gc);
     gc->seams.heartLostAt = [&w](Vec3 where) { BaseHit::HitNearest(w, where); };

@@ -15,9 +15,10 @@ namespace tf {
 struct PlaySceneOptions {
     std::string dataDir = ContentDir();
     int maps = 0;  // map files 1..maps; 0 counts the files of dataDir
-    // The first map's lessons run. Off until the bot and the shipped player scripts do what the
-    // lessons ask (a lesson holds the game until the player acts); the tutorial tests turn it on.
-    bool firstMapTutorial = false;
+    // The first map teaches a new player, lesson by lesson (every play of map 1, as nothing of it
+    // is stored). Tests of other parts of map 1 leave the lessons out: a lesson holds the game
+    // until the player does what it shows.
+    bool firstMapTutorial = true;
 };
 
 void RegisterPlayScene(World& world, PlaySceneOptions options = {});

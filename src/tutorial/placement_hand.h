@@ -4,9 +4,12 @@
 // player sees where to drop the minigun while the game waits.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/camera.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace tf {
 
@@ -23,5 +26,10 @@ class PlacementHandPath : public ComponentT<PlacementHandPath, Behaviour> {
   private:
     float phase_ = 0;  // real seconds into the current drag and rest
 };
+
+// Whether the level controller's placement hand shows, and the build spot it leads to (none while
+// it only points at the minigun's buy button).
+bool PlacementHandShows();
+std::optional<Vec3> PlacementHandLeadsTo();
 
 }  // namespace tf

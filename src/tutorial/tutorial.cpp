@@ -172,7 +172,7 @@ void Tutorial::OffHand() {
     if (!IsRunning(gameObject()->world()->time().timeScale())) PauseTutorial();
     S::isTutorialHellFireTarget = false;
     S::isTutorial = false;
-    drag_.Stop();
+    StopDrag();
     following_ = nullptr;
     followsField_ = false;
     if (GameObject* hand = obj_Hand.Get()) hand->SetActive(false);
@@ -195,6 +195,27 @@ Task Tutorial::ShowAfter(float realSeconds, Handle<GameObject> target, bool hell
         S::isTutorialHellFireTarget = true;
     }
     OnHandAt(target);
+}
+
+Tutorial::Gesture Tutorial::Shows() const {
+    const GameObject* hand = obj_Hand.Get();
+    if (!hand || !hand->activeInHierarchy()) return {};
+    if (drag_.running()) {
+        const GameObject* from = dragFrom_.Get();
+        const GameObject* to = dragTo_.Get();
+        if (!from || !to) return {};  // about to move
+        return {Gesture::Kind::Drag, hand_screen::ScreenOf(*from), hand_screen::ScreenOf(*to)};
+    }
+    if (handStep_.running()) return {};  // about to point elsewhere
+    if (const GameObject* target = following_.Get()) {
+        const Vec2 at = hand_screen::ScreenOf(*target);
+        return {Gesture::Kind::Tap, at, at};
+    }
+    if (followsField_) {
+        const Vec2 at = hand_screen::FieldToScreen(fieldPoint_);
+        return {Gesture::Kind::Tap, at, at};
+    }
+    return {};
 }
 
 // --- Reports.
@@ -328,7 +349,7 @@ void Tutorial::ItemLessonStart() {
     S::choseItemIndex = S::stepItem + 1;
     log::Info("OnChoseItem");
     BeginLesson(OnItemIndex == 0 ? "openItemBar" : "dropBomb");
-    drag_.Stop();
+    StopDrag();
     if (GameObject* handle = tra_ChoseOnItem.Get())
         if (auto* bar = handle->GetComponent<ItemButton>()) bar->OffItem();
     OnHandAt(tra_ChoseOnItem);
@@ -349,11 +370,11 @@ void Tutorial::ItemLessonContinue() {
         BeginLesson("dropMine");
         S::choseItemIndex = S::stepItem - 1;
         OnHandAt(tra_Item1);
-        drag_.Stop();
+        StopDrag();
         drag_ = StartCoroutine(DragLoop(tra_Item1, dropAt, 1));
         OnItemIndex = 1;
     } else if (isClickItemed1) {
-        drag_.Stop();
+        StopDrag();
         drag_ = StartCoroutine([](Tutorial* self, Handle<GameObject> to) -> Task {
             co_await WaitRealSeconds(kItemHandWait);
             co_await self->DragLoop(self->tra_Item2, to, 2);
@@ -363,6 +384,8 @@ void Tutorial::ItemLessonContinue() {
 
 // The hand shows a drag again and again from `from` to `to`, in real time, until it is stopped.
 Task Tutorial::DragLoop(Handle<GameObject> from, Handle<GameObject> to, int item) {
+    dragFrom_ = from;
+    dragTo_ = to;
     for (;;) {
         if (item > 0) S::itemClick = item;
         GameObject* hand = obj_Hand.Get();
@@ -387,6 +410,12 @@ Task Tutorial::DragLoop(Handle<GameObject> from, Handle<GameObject> to, int item
     }
 }
 
+void Tutorial::StopDrag() {
+    drag_.Stop();
+    dragFrom_ = nullptr;
+    dragTo_ = nullptr;
+}
+
 // --- Air strike.
 
 void Tutorial::TutorialFly() {
@@ -406,7 +435,7 @@ void Tutorial::CheckEnemyForFly() {
     BeginLesson("airStrike");
     OnHandAt(tra_Fly);
     S::isTutoFly = true;
-    drag_.Stop();
+    StopDrag();
     drag_ = StartCoroutine(DragLoop(tra_Fly, tra_FlyMove, 0));
     CancelInvoke("CheckEnemyForFly");
 }
@@ -414,6 +443,7 @@ void Tutorial::CheckEnemyForFly() {
 void Tutorial::OffHandFly() {
     OffHand();
     S::isTutoFly = false;
+    taughtAll_ = true;
     EndLesson("airStrike");
 }
 

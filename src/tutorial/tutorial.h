@@ -90,6 +90,17 @@ class Tutorial : public ComponentT<Tutorial, Behaviour> {
     // The lesson showing now ("" between lessons).
     const std::string& lesson() const { return lesson_; }
 
+    // What the hand shows a player now, in screen points: nothing (hidden, or resting before it
+    // moves on), a tap where it points, or a drag from one place to another.
+    struct Gesture {
+        enum class Kind { None, Tap, Drag };
+        Kind kind = Kind::None;
+        Vec2 from, to;
+    };
+    Gesture Shows() const;
+    // The last lesson (the air strike) has been done.
+    bool taughtAll() const { return taughtAll_; }
+
   private:
     void BeginLesson(const char* name);
     void EndLesson(const char* name);
@@ -104,12 +115,15 @@ class Tutorial : public ComponentT<Tutorial, Behaviour> {
     Task ShowAfter(float realSeconds, Handle<GameObject> target, bool hellfireOrTarget);
     Task ContinueAfter(float realSeconds);
     Task DragLoop(Handle<GameObject> from, Handle<GameObject> to, int item);
+    void StopDrag();
 
     std::string lesson_;
     Handle<GameObject> following_;  // the hand stays over it while no drag runs
     Vec3 fieldPoint_;               // ... or over this field point when following_ is empty
     bool followsField_ = false;
+    Handle<GameObject> dragFrom_, dragTo_;  // the drag the hand shows, once it moves
     Coroutine handStep_, drag_;
+    bool taughtAll_ = false;
 };
 
 }  // namespace tf

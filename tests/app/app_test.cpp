@@ -11,8 +11,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app_run.h"
 
@@ -128,13 +130,16 @@ TEST_F(AppTest, ContentCheckPassesOnTheShippedDataAndNamesEachFaultOfBrokenData)
     EXPECT_NE(bad.output.find("map"), std::string::npos) << "problems name their file: " << bad.output;
 }
 
-TEST_F(AppTest, IdleBotLetsTheWavesThroughAndLosesMapOne) {
+// On map 1 the lessons hold the game until the player acts: the idle bot never does, so its run
+// ends once ten minutes of frames have passed with the game standing still, naming the pause.
+TEST_F(AppTest, IdleBotHeldByALessonOnMapOneEndsStalled) {
     Outcome r = Tallowfort("--headless --mute --autoplay idle --map 1 --data-dir " + Dir());
-    ASSERT_EQ(r.status, 0) << r.output;
-    std::string line = r.output.substr(r.output.rfind("{\"difficulty\""));
-    for (const char* field :
-         {"\"result\":\"loss\"", "\"hearts\":0", "\"map\":1", "\"waves\":7", "\"stars\":0"})
-        EXPECT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    EXPECT_EQ(r.status, 1) << r.output;
+    const nlohmann::json line = nlohmann::json::parse(r.output.substr(r.output.rfind("{\"difficulty\"")));
+    EXPECT_EQ(line["result"], "stalled") << line;
+    EXPECT_EQ(line["pausedBy"], "Tutorial") << line;
+    EXPECT_EQ(line["map"], 1) << line;
+    EXPECT_GE(line["frames"].get<long long>(), 10 * 60 * 60) << line;
 }
 
 TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo) {
@@ -178,10 +183,17 @@ TEST_F(AppTest, BotBuysFirecrackersAndWinsMapOneWithAllItsStarsWhichOpensMapTwo)
     const std::string bonusLine = bonus.output.substr(bonus.output.rfind("{\"difficulty\""));
     for (const char* field : {"\"map\":50", "\"play\":\"gift\"", "\"result\":\"loss\""})
         EXPECT_NE(bonusLine.find(field), std::string::npos) << field << " in " << bonusLine;
+    // Away from map 1 nothing holds the idle bot: the waves get through and it loses.
+    Outcome idle = Tallowfort("--headless --mute --autoplay idle --map 2 --data-dir " + Dir());
+    ASSERT_EQ(idle.status, 0) << idle.output;
+    const std::string idleLine = idle.output.substr(idle.output.rfind("{\"difficulty\""));
+    for (const char* field : {"\"result\":\"loss\"", "\"hearts\":0", "\"map\":2", "\"stars\":0"})
+        EXPECT_NE(idleLine.find(field), std::string::npos) << field << " in " << idleLine;
 }
 
 // The bot's trace tells the same story as its result line: every kill is an event, and the
-// progress it stores is written as settings.
+// progress it stores is written as settings. From a fresh data folder it is taught all eight
+// lessons of map 1, through the real input, and no enemy moves while a lesson holds the game.
 TEST_F(AppTest, TheBotsTraceCountsWhatItsResultLineCounts) {
     Outcome r =
         Tallowfort("--headless --autoplay --map 1 --data-dir " + Dir() + " --trace " + Dir() + "/t.jsonl", "",
@@ -190,6 +202,8 @@ TEST_F(AppTest, TheBotsTraceCountsWhatItsResultLineCounts) {
     const nlohmann::json result = nlohmann::json::parse(r.output.substr(r.output.rfind("{\"difficulty\"")));
     std::map<std::string, int> events;
     std::set<std::string> settings;
+    std::vector<std::string> lessons;
+    std::optional<double> heldAt;  // the game time at which a lesson's pause began
     long long lastFrame = -1;
     std::ifstream trace(dir / "t.jsonl");
     for (std::string line; std::getline(trace, line);) {
@@ -199,7 +213,26 @@ TEST_F(AppTest, TheBotsTraceCountsWhatItsResultLineCounts) {
         lastFrame = e["frame"];
         ++events[e["event"]];
         if (e["event"] == "setting") settings.insert(e["key"]);
+        if (e["event"] == "lessonStart" || e["event"] == "lessonEnd")
+            lessons.push_back(e["event"].get<std::string>() + " " + e["lesson"].get<std::string>());
+        if (e["event"] == "pause" && e["type"] == "Tutorial") {
+            heldAt = e["paused"].get<bool>() ? std::optional<double>(e["t"].get<double>()) : std::nullopt;
+            continue;
+        }
+        // While a lesson holds the game its clock stands still: nothing walks, dies or leaks.
+        if (heldAt) {
+            EXPECT_EQ(e["t"].get<double>(), *heldAt) << "under the lesson's pause: " << line;
+            EXPECT_NE(e["event"], "enemyReleased") << line;
+            EXPECT_NE(e["event"], "enemyLeaked") << line;
+        }
     }
+    std::vector<std::string> taught;
+    for (const char* lesson : {"tapMinigun", "upgrade", "hellfire", "targetWeakest", "openItemBar",
+                               "dropMine", "dropBomb", "airStrike"}) {
+        taught.push_back(std::string("lessonStart ") + lesson);
+        taught.push_back(std::string("lessonEnd ") + lesson);
+    }
+    EXPECT_EQ(lessons, taught) << "a fresh player's map 1 teaches every lesson, in order";
     EXPECT_EQ(events["enemyKilled"], result["enemiesKilled"]);
     EXPECT_EQ(events["enemyReleased"], result["enemiesReleased"]);
     EXPECT_EQ(events["waveStart"], result["waves"]);

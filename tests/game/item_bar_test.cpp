@@ -225,12 +225,14 @@ TEST_F(ItemBarTest, TheTutorialLocksTheBarAndAllowsOnlyItsLessonsItem) {
     TutorialState::choseItemIndex = TutorialState::stepItem + 1;
     OpenBar();
     ASSERT_TRUE(ItemButton::bar->isEnableItem);
+    EXPECT_EQ(TutorialState::choseItemIndex, TutorialState::stepItem - 1)
+        << "opened by its handle as the lesson asks, the bar stays open for the item";
     TutorialState::itemClick = 1;
     DragItem(NameItem::item2, kOpenGround);
     EXPECT_EQ(CountText(NameItem::item2), "10") << "the bomb waits for its own lesson";
     DragItem(NameItem::item1, kOpenGround);
     EXPECT_EQ(CountText(NameItem::item1), "9");
-    EXPECT_EQ(reported, std::vector<std::string>{"ChoseItem1ed"});
+    EXPECT_EQ(reported, (std::vector<std::string>{"ChoseOnItemed", "ChoseItem1ed"}));
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ class PlaySceneFixture : public ::testing::Test {
     float Scale() { return world().time().timeScale(); }
 
     // The scene as it opens, the camera on its opening zoom.
+    // Map 1's lessons are left out: they hold the game until the player acts, and these tests
+    // look at the HUD (the tutorial's tests turn them on).
     void OpenMap(int map) {
-        RegisterPlayScene(world());
+        PlaySceneOptions options;
+        options.firstMapTutorial = false;
+        RegisterPlayScene(world(), options);
         WriteSetting(keys::Map(), map);
         world().LoadScene(kPlayScene);
         engine.RunFrames(2);

@@ -59,11 +59,13 @@ def seed_progress(folder, map_number, key_suffix):
         db.close()
 
 
-def play(game, map_number, difficulty, key_suffix, seed, idle):
+def play(game, content, map_number, difficulty, key_suffix, seed, idle):
     with tempfile.TemporaryDirectory(prefix="tf-balance-") as folder:
         seed_progress(folder, map_number, key_suffix)
         command = [game, "--headless", "--mute", "--data-dir", folder, "--map", str(map_number),
                    "--difficulty", difficulty, "--seed", str(seed), "--autoplay"] + (["idle"] if idle else [])
+        if content:
+            command += ["--content", content]
         try:
             done = subprocess.run(command, capture_output=True, text=True, timeout=PLAY_TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -257,10 +259,11 @@ def main():
     parser.add_argument("--seeds", type=int, default=1, help="seeds per map and difficulty (default 1)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="plays at once (default: every core)")
     parser.add_argument("--out", default="docs", help="folder of balance.md and balance.png (default docs)")
+    parser.add_argument("--content", default="", help="play the maps of this content folder (default: the game's own)")
     args = parser.parse_args()
     if args.seeds < 1 or args.jobs < 1:
         parser.error("--seeds and --jobs take a number of at least 1")
-    maps = sorted(int(os.path.basename(f)[3:5]) for f in glob.glob("data/maps/map[0-9][0-9].json"))
+    maps = sorted(int(os.path.basename(f)[3:5]) for f in glob.glob(os.path.join(args.content or "data", "maps", "map[0-9][0-9].json")))
     if not maps:
         sys.exit("balance: no map files under data/maps")
 
@@ -271,7 +274,7 @@ def main():
     load = os.getloadavg()[0]
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        plays = list(pool.map(lambda j: play(args.game, *j), jobs))
+        plays = list(pool.map(lambda j: play(args.game, args.content, *j), jobs))
     seconds = time.monotonic() - started
     used = resource.getrusage(resource.RUSAGE_CHILDREN)
     cpu = used.ru_utime + used.ru_stime

@@ -62,6 +62,21 @@ def inside(point, outline):
     return hit
 
 
+def clear_of_hud(c):
+    """A spot stays clear of the Play scene's interface: below the status plates (lower still in
+    the middle, under the enemy counter, and under the shop button), above the buy bar and the
+    corner buttons, and off the item bar's handle at the left edge. The content check, which reads the game's own layout, has
+    the last word."""
+    half = SPOT / 2 + 0.05
+    if c[1] + half > (1.45 if abs(c[0]) < 0.62 + half else 1.76):
+        return False
+    if c[0] - half < -3.87 and abs(c[1] + 1.08) < 0.28 + half:
+        return False
+    if abs(c[0] - 2.2) < 0.44 + half and c[1] + half > 1.46:  # the shop button under the Gcoin counter
+        return False
+    return c[1] - half > (-1.53 if c[0] + half > 2.72 else -1.63 if c[0] - half < 0.92 else -VIEW_H)
+
+
 def spots_beside(roads, wanted, water=(), offset=0.78, step=0.9):
     curves = [catmull_rom(r["points"]) for r in roads]
     spots = []
@@ -76,7 +91,7 @@ def spots_beside(roads, wanted, water=(), offset=0.78, step=0.9):
             n = math.hypot(dx, dy) or 1
             for s in (side, -side):
                 c = (round(b[0] - dy / n * offset * s, 2), round(b[1] + dx / n * offset * s, 2))
-                if abs(c[0]) > VIEW_W - SPOT / 2 - 0.05 or abs(c[1]) > VIEW_H - SPOT / 2 - 0.35:
+                if abs(c[0]) > VIEW_W - SPOT / 2 - 0.05 or not clear_of_hud(c):
                     continue
                 if any(inside(c, outline) for outline in water):
                     continue
@@ -111,39 +126,41 @@ LAYOUTS = [
     {"title": "Hill Bend", "theme": "Grass", "roads": [
         road([(-2.9, 2.4), (-2.3, 0.4), (0.3, 0.95), (1.1, -1.1), (3.3, -0.7)])]},
     {"title": "Dry Fork", "theme": "Desert", "roads": [
-        road([(-5.0, -1.55), (-2.4, -1.2), (0.2, -0.15), (3.3, 0.22)]),
-        road([(-1.6, 2.4), (-0.8, 1.3), (1.2, 0.85), (3.3, 0.25)])]},
-    {"title": "Harbour", "theme": "Grass", "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -1.25), (1.0, -0.95), (-5.3, -1.35)]],
+        road([(-5.0, -1.1), (-2.4, -0.95), (0.2, -0.15), (3.3, 0.22)]),
+        road([(-1.5, 2.4), (-1.4, 1.2), (-0.4, 0.85), (1.2, 0.75), (3.3, 0.25)])]},
+    {"title": "Harbour", "theme": "Grass", "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -0.75), (1.0, -0.6), (-5.3, -0.85)]],
      "roads": [
         road([(-5.0, 1.45), (-2.5, 0.95), (0.3, 0.35), (3.4, 0.55)]),
-        road([(-5.0, -1.95), (-1.6, -1.85), (1.4, -1.7), (3.6, -1.55)], sea=True)]},
+        road([(-5.0, -1.2), (-1.6, -1.15), (1.4, -1.1), (3.6, -1.0)], sea=True)]},
     {"title": "Snow Tunnel", "theme": "Snow", "subways": [{"center": [-0.5, 0.22], "size": [1.1, 0.8]}],
      "roads": [
         road([(-5.0, 0.55), (-2.7, 0.35), (-0.5, 0.21), (1.4, -0.75), (3.5, -0.25)]),
-        road([(3.1, 2.4), (0.9, 1.6), (1.4, 0.75), (2.6, 0.35), (3.5, -0.2)])]},
+        road([(1.3, 2.4), (1.25, 1.2), (0.9, 0.6), (1.7, 0.3), (2.6, 0.25), (3.5, -0.2)])]},
     {"title": "Night Watch", "theme": "Night", "night": {"isStartNight": True, "speedColor": 0.008},
      "roads": [
         road([(-5.0, 1.55), (-2.2, 1.15), (-0.6, -0.25), (2.0, -0.45), (3.5, 0.35)]),
-        road([(-3.6, -2.4), (-2.0, -1.45), (0.4, -1.25), (2.1, -0.5), (3.5, 0.3)])]},
-    {"title": "Three Gates", "theme": "Desert", "roads": [
+        road([(-5.0, -1.1), (-2.0, -1.08), (0.4, -1.05), (2.1, -0.5), (3.5, 0.3)])]},
+    {"title": "Three Gates", "theme": "Desert", "spotStep": 0.6, "roads": [
         road([(-5.0, 0.05), (-2.5, 0.32), (0.2, -0.12), (3.3, 0.1)]),
-        road([(-3.2, 2.4), (-1.8, 1.45), (0.9, 1.05), (3.3, 0.18)]),
-        road([(-2.1, -2.4), (-0.7, -1.55), (1.6, -1.1), (3.3, 0.02)])]},
-    {"title": "Ice Coast", "theme": "Snow", "water": [[(-5.3, 2.6), (5.3, 2.6), (5.3, 1.3), (0.5, 1.05), (-5.3, 1.4)]],
+        road([(-1.5, 2.4), (-1.42, 1.2), (-0.4, 0.9), (0.9, 0.85), (3.3, 0.18)]),
+        road([(1.85, -2.4), (1.75, -1.25), (0.3, -1.0), (1.6, -0.55), (3.3, 0.02)])]},
+    {"title": "Ice Coast", "theme": "Snow", "spotStep": 0.6, "water": [[(-5.3, 2.6), (5.3, 2.6), (5.3, 0.7), (0.5, 0.62), (-5.3, 1.05)]],
      "roads": [
-        road([(-5.0, -1.3), (-2.4, -0.85), (0.1, -1.25), (1.9, -0.2), (3.5, -0.05)]),
-        road([(-5.0, 1.95), (-1.7, 1.85), (1.5, 1.75), (3.6, 1.65)], sea=True),
-        road([(-1.2, -2.4), (0.2, -1.9), (1.5, -1.35), (2.6, -0.8), (3.5, -0.1)])]},
+        road([(-5.0, -1.1), (-2.4, -0.75), (0.1, -1.0), (1.9, -0.2), (3.5, -0.05)]),
+        road([(-5.0, 1.4), (-2.3, 1.38), (-0.9, 0.98), (1.5, 0.92), (3.6, 1.0)], sea=True),
+        road([(1.6, -2.4), (1.55, -1.3), (2.5, -1.18), (3.3, -1.05), (3.85, -0.8), (3.7, -0.4), (3.5, -0.1)])]},
     {"title": "Dark Underpass", "theme": "Night", "night": {"isStartNight": True, "speedColor": 0.006},
      "subways": [{"center": [0.35, -0.5], "size": [1.0, 0.8]}],
      "roads": [
         road([(-5.0, -0.35), (-2.6, -0.05), (-0.6, -0.62), (1.3, -0.4), (3.5, 0.25)]),
-        road([(-1.2, 2.4), (-0.2, 1.3), (1.7, 1.05), (3.5, 0.3)])]},
-    {"title": "Last Stand", "theme": "Grass", "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -1.5), (-5.3, -1.4)]],
+        road([(-1.5, 2.4), (-1.42, 1.2), (-0.3, 0.85), (1.7, 0.88), (3.5, 0.3)])]},
+    # The sea lane runs above the buy bar, so the boats stay in sight; the north road comes in from
+    # the top, which leaves room for a row of spots on each side of the middle road.
+    {"title": "Last Stand", "theme": "Grass", "spotStep": 0.6, "water": [[(-5.3, -2.6), (5.3, -2.6), (5.3, -0.88), (-5.3, -0.92)]],
      "roads": [
-        road([(-5.0, 1.25), (-2.4, 0.95), (0.4, 1.2), (2.3, 0.35), (3.5, 0.05)]),
-        road([(-5.0, -1.92), (-1.8, -1.98), (1.2, -1.86), (3.6, -1.8)], sea=True),
-        road([(-5.0, -0.2), (-2.1, -0.55), (0.5, -0.75), (2.4, -0.3), (3.5, 0.0)])]},
+        road([(-5.0, 1.55), (-3.4, 1.25), (-2.3, 0.55), (-0.8, 0.42), (1.2, 0.4), (3.5, 0.12)]),
+        road([(-5.0, -1.15), (-1.8, -1.13), (1.2, -1.1), (3.6, -1.05)], sea=True),
+        road([(-5.0, 0.38), (-2.1, 0.34), (0.5, 0.36), (2.4, 0.32), (3.5, 0.05)])]},
 ]
 
 
@@ -173,7 +190,8 @@ def map_file(m, layout):
         "title": layout["title"], "setMoney": 180 + 20 * m + layout.get("extraMoney", 0), "timeNextWave": 8,
         "isTurnAutomatic": True, "isMapBonus": False, "epsilon": 0.16,
         "roads": layout["roads"],
-        "buildSpots": spots_beside(layout["roads"], 10 + min(m, 4), layout.get("water", ())),
+        "buildSpots": spots_beside(layout["roads"], 10 + min(m, 4), layout.get("water", ()),
+                                   step=layout.get("spotStep", 0.9)),
     }
     if "subways" in layout:
         data["subways"] = layout["subways"]

@@ -9,6 +9,7 @@
 #include "items/item_design.h"
 #include "level/level_design.h"
 #include "menu/menu_design.h"
+#include "play/hud_cover_check.h"
 #include "play/load_map.h"
 #include "play/mission_table.h"
 #include "tutorial/lesson_waves.h"
@@ -66,6 +67,7 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
         const MapFile map = ReadCheckedMap(file, enemies, SlotOfMap(static_cast<int>(i) + 1));
         Report(out, count, file, map.problems);
         if (i == 0) Report(out, count, file, TeachingMapProblems(map, enemies));
+        if (map.data) Report(out, count, file, FieldUnderHudProblems(*map.data));
     }
     const std::string missionsFile = dataDir + "/missions.json";
     const MissionTableLoad missions = LoadMissionTable(missionsFile);

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/hud_layout.h"
 #include "play/play_scene_hud.h"
 #include "play/play_scene_signals.h"
 #include "play/play_scene_ui.h"
@@ -21,10 +22,7 @@ namespace {
 namespace ui = art::ui;
 
 // Places on a card are in the card's own units (before its scale); the row is laid out on screen.
-constexpr float kCardScale = 0.82f;
-constexpr float kSpacing = 0.62f;          // between card centres, on screen
-constexpr float kItemGap = 0.16f;          // extra space before the bomb and air-strike cards
-constexpr float kFirstX = -3.86f;          // the first card's centre, on screen
+using hud::kCardScale;
 constexpr Vec3 kIconAt{0, 0.09f, 0};       // the icon well
 constexpr float kIconSize = 0.5f;          // the icon's longer side
 constexpr float kPillY = -0.325f;          // the price pill
@@ -49,7 +47,7 @@ struct Slot {
 
 Slot MakeSlot(World& w, GameObject* bar, int number, float x) {
     const std::string n = std::to_string(number);
-    const Vec3 at{x, kBuyButtonY, 0};
+    const Vec3 at{x, hud::kBuyButtonY, 0};
     GameObject* root = UiObject(w, "BuySlot" + n, bar, at);
     root->SetLocalScale({kCardScale, kCardScale, 1});
     GameObject* button = UiSprite(w, "Button_BuyFireCreacker" + n, root, "hud.card", {}, ui::kOrderPlate);
@@ -142,15 +140,13 @@ void BuildBuyBar(World& w, const FirecrackerTables& tables, ButtonGame& game, Ga
         return made;
     };
     std::vector<Slot> lockable;
-    float x = kFirstX;
-    for (int kind = 1; kind <= kFirecrackerKinds; ++kind, x += kSpacing) {
-        lockable.push_back(slot(kind, x));
+    for (int kind = 1; kind <= kFirecrackerKinds; ++kind) {
+        lockable.push_back(slot(kind, hud::CardX(kind - 1)));
         FirecrackerCard(w, lockable.back(), *tables.Kind(kind), game, level);
     }
-    x += kItemGap;
-    lockable.push_back(slot(kFirecrackerKinds + 1, x));
+    lockable.push_back(slot(kFirecrackerKinds + 1, hud::CardX(kFirecrackerKinds)));
     BombCard(w, lockable.back(), game);
-    const Slot airStrike = slot(kFirecrackerKinds + 2, x + kSpacing);
+    const Slot airStrike = slot(kFirecrackerKinds + 2, hud::CardX(kFirecrackerKinds + 1));
     AirStrikeCard(w, airStrike, game);
     OpenAsBuilt(airStrike);
 

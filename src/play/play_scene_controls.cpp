@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/hud_layout.h"
 #include "play/play_scene_hud.h"
 #include "play/play_scene_ui.h"
 
@@ -30,10 +31,10 @@ Handle<GameObject> ControlButton(World& w, GameObject* panel, const char* name, 
 void BuildControlButtons(World& w, ButtonGame& game) {
     GameObject* panel = UiObject(w, "ControlButtons", nullptr, kPanelCameraPosition + Vec3{0, 0, 10});
     const float d = kHudButtonDiameter, wave = kHudWaveButtonDiameter;
-    game.buttonPause = ControlButton(w, panel, "ButtonPause", HudButton::pause, {3.24f, 2.06f}, d);
-    game.buttonSetting = ControlButton(w, panel, "ButtonSetting", HudButton::settingOn, {3.9f, 2.06f}, d);
-    game.buttonFaster = ControlButton(w, panel, "ButtonFaster", HudButton::faster1x, {3.02f, -1.96f}, d);
-    game.buttonWave = ControlButton(w, panel, "ButtonWave", HudButton::waveOn, {3.8f, -1.9f}, wave);
+    game.buttonPause = ControlButton(w, panel, "ButtonPause", HudButton::pause, hud::kPauseAt, d);
+    game.buttonSetting = ControlButton(w, panel, "ButtonSetting", HudButton::settingOn, hud::kSettingAt, d);
+    game.buttonFaster = ControlButton(w, panel, "ButtonFaster", HudButton::faster1x, hud::kFasterAt, d);
+    game.buttonWave = ControlButton(w, panel, "ButtonWave", HudButton::waveOn, hud::kWaveAt, wave);
 
     TextureUIButton& pictures = game.textureUIButton;
     pictures.textureUIButtonDefault = {PictureOf(HudButton::waveOn), PictureOf(HudButton::pause),

@@ -12,7 +12,6 @@ namespace tf {
 // Where the buy-button camera looks: far from the play field, so the main camera never sees the
 // buttons. It draws on top of the field and sees only the layer "UI": the buy bar and the HUD.
 inline constexpr Vec3 kBuyCameraPosition{100, 0, -10};
-inline constexpr float kBuyButtonY = -1.98f;  // world y of the buy buttons, below the camera
 // Where the panel camera "cameraButtonFireCreacker" looks: the control buttons, the settings and
 // end panel. It draws above the buy-button camera and also sees only the layer "UI".
 inline constexpr Vec3 kPanelCameraPosition{200, 0, -10};

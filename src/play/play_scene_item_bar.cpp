@@ -14,6 +14,7 @@
 #include "items/item_templates.h"
 #include "platform/physics/collider.h"
 #include "platform/render/picture_library.h"
+#include "play/hud_layout.h"
 #include "play/play_scene_hud.h"
 #include "play/play_scene_ui.h"
 #include "sound/game_clips.h"
@@ -23,18 +24,19 @@ namespace {
 
 namespace ui = art::ui;
 
-constexpr float kBarY = -1.08f;      // on screen, above the buy bar
+// The bar's row and its closed handle are part of the HUD's layout, which the content check reads.
+using hud::kItemBarY;
+using hud::kItemHandleClosedX;
+using hud::kItemHandleSize;
 constexpr float kFirstX = -3.86f;    // the first button's centre while the bar is open
 constexpr float kSpacing = 0.62f;    // between button centres
 constexpr float kHandleGap = 0.52f;  // from the shop button to the handle
 constexpr Vec2 kButtonSize{0.56f, 0.56f};
-constexpr Vec2 kHandleSize{0.38f, 0.56f};
 constexpr float kIconSize = 0.4f;
 constexpr Vec3 kCountAt{0.2f, -0.19f, 0};
 constexpr Vec3 kGiftAt{0.2f, 0.2f, 0};
 constexpr int kFontCount = 15;
-constexpr float kClosedHandleX = -4.06f;  // while closed only the handle shows, at the left edge
-constexpr int kButtons = 9;               // eight items and the shop
+constexpr int kButtons = 9;  // eight items and the shop
 
 struct Bar {
     GameObject* root;
@@ -112,8 +114,8 @@ void BuildItemBar(World& w, ButtonGame& game) {
 
     const Vec3 screen = kBuyCameraPosition + Vec3{0, 0, 10};
     const float handleX = kFirstX + (kButtons - 1) * kSpacing + kHandleGap;
-    const Vec3 openAt = screen + Vec3{0, kBarY, 0};
-    const Vec3 closedAt = openAt + Vec3{kClosedHandleX - handleX, 0, 0};
+    const Vec3 openAt = screen + Vec3{0, kItemBarY, 0};
+    const Vec3 closedAt = openAt + Vec3{kItemHandleClosedX - handleX, 0, 0};
     Bar bar{UiObject(w, "ItemBar", nullptr, closedAt), UiObject(w, "PosEnableItem", nullptr, openAt),
             UiObject(w, "PosOffItem", nullptr, closedAt), design.bar.speedEnable};
     bar.root->SetActive(false);  // the buttons wake once configured
@@ -124,7 +126,7 @@ void BuildItemBar(World& w, ButtonGame& game) {
     FitIcon(w, *shop.gameObject(), ItemIconName(NameItem::itemShop));
 
     ItemButton& handle =
-        Button(w, bar, "ItemBarHandle", NameItem::enableItem, handleX, "item.handle.open", kHandleSize);
+        Button(w, bar, "ItemBarHandle", NameItem::enableItem, handleX, "item.handle.open", kItemHandleSize);
     PictureLibrary& pictures = PictureLibrary::Shared();
     handle.spriteRight = pictures.Get("item.handle.open");
     handle.spriteLeft = pictures.Get("item.handle.close");

@@ -1,6 +1,7 @@
 #include "play/play_scene_status.h"
 
 #include "content/art/hud_art.h"
+#include "play/hud_layout.h"
 #include "play/play_scene_hud.h"
 #include "play/play_scene_signals.h"
 #include "play/play_scene_ui.h"
@@ -11,8 +12,8 @@ namespace {
 
 namespace ui = art::ui;
 
-constexpr float kTopRow = 2.1f;       // centre line of the top plates
-constexpr float kSecondRow = 1.64f;   // the enemy counter and the countdown
+using hud::kSecondRow;
+using hud::kTopRow;
 constexpr float kIconScale = 0.9f;    // coin, heart and Gcoin on their plates
 constexpr float kBlinkPeriod = 0.5f;  // seconds of one flash of an alarm sign
 constexpr float kAlarmSignScale = 0.7f;
@@ -62,9 +63,9 @@ GameObject* NewWaveAlarm(World& w, GameObject* hud) {
 void BuildStatusHud(World& w, GameController& level) {
     GameObject* hud = UiObject(w, "HUD", nullptr, kBuyCameraPosition + Vec3{0, 0, 10});
 
-    level.labelMoney = Counter(w, hud, "labelMoney", "ui.coin", -3.64f);
-    level.labelHearts = Counter(w, hud, "labelHealth", "ui.heart", -2.4f);
-    level.labelGcoin = Counter(w, hud, "labelGcoin", "ui.gcoin", 2.2f);
+    level.labelMoney = Counter(w, hud, "labelMoney", "ui.coin", hud::kMoneyX);
+    level.labelHearts = Counter(w, hud, "labelHealth", "ui.heart", hud::kHeartsX);
+    level.labelGcoin = Counter(w, hud, "labelGcoin", "ui.gcoin", hud::kGcoinX);
 
     // The map title and the wave share one plate, parted by its seam.
     UiSprite(w, "WavePlate", hud, "hud.plate.wave", {0, kTopRow, 0}, ui::kOrderPlate);

@@ -7,14 +7,15 @@
 
 #include "level/button_game.h"
 #include "platform/core/world.h"
+#include "play/hud_layout.h"
 
 namespace tf {
 
 // Where the panel rests open and closed, on the panel camera.
 inline constexpr Vec3 kShopOpenPosition{200, -0.28f, -1};
 inline constexpr Vec3 kShopClosedPosition{200, 5.2f, -1};
-// Under the HUD's Gcoin counter.
-inline constexpr Vec3 kShopButtonPosition{202.2f, 1.64f, -0.2f};
+// Under the HUD's Gcoin counter, on the panel camera.
+inline constexpr Vec3 kShopButtonPosition{200 + hud::kShopButtonAt.x, hud::kShopButtonAt.y, -0.2f};
 
 void BuildShop(World& w, ButtonGame& game);
 

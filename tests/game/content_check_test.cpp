@@ -40,9 +40,11 @@ TEST(ContentCheck, TheShippedDataHasNoProblems) {
 TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
     const std::string dir = Fixture("data_bad");
     std::ostringstream out;
-    EXPECT_EQ(CheckContent(dir, out), 8) << out.str();
+    EXPECT_EQ(CheckContent(dir, out), 9) << out.str();
     const std::vector<std::string> lines = Lines(out.str());
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map01.json: tutorial", "map 1 teaches the game"));
+    EXPECT_TRUE(HasProblem(lines, dir + "/maps/map01.json: buildSpots[1] at (0.50, 1.80)",
+                           "under the map and wave bar"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map02.json: isTurnAutomatic", "never be won"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map04.json", "not a map file in sequence"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/readme.txt", "not a map file in sequence"));
@@ -50,7 +52,7 @@ TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
     EXPECT_TRUE(HasProblem(lines, dir + "/gift.json: hourTarget", "must be a number"));
     EXPECT_TRUE(HasProblem(lines, dir + "/camera.json: indicators", "must be a number"));
     EXPECT_TRUE(HasProblem(lines, dir + "/items.json: bomb.radius", "must be a number"));
-    EXPECT_NE(out.str().find("2 map file(s): 8 problem(s)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("2 map file(s): 9 problem(s)"), std::string::npos) << out.str();
 }
 
 TEST(ContentCheck, AFolderWithoutDataIsReportedNotFatal) {

@@ -95,11 +95,11 @@ Picture EdgeGlow(int w, int h, float pixelsPerUnit, float width, Color colour) {
 }  // namespace
 
 Picture CounterPlatePicture() {
-    return PlatePicture(1.16f, 0.46f);
+    return PlatePicture(kHudCounterPlateSize.x, kHudCounterPlateSize.y);
 }
 
 Picture WavePlatePicture() {
-    Picture pic = PlatePicture(2.36f, 0.5f);
+    Picture pic = PlatePicture(kHudWavePlateSize.x, kHudWavePlateSize.y);
     Sketch s(pic);
     // The seam between the map title and the wave label.
     s.Fill(Shape::Line({-52, -24}, {-52, 24}, 2), kPanelRim.WithAlpha(0.35f));
@@ -107,9 +107,9 @@ Picture WavePlatePicture() {
 }
 
 Picture EnemiesPlatePicture() {
-    Picture pic = PlatePicture(1.24f, 0.38f);
+    Picture pic = PlatePicture(kHudEnemiesPlateSize.x, kHudEnemiesPlateSize.y);
     Sketch s(pic);
-    Skull(s, {-Px(1.24f) * 0.5f + 24, 0}, 11, kBone, Darker(kRed, 0.3f));
+    Skull(s, {-Px(kHudEnemiesPlateSize.x) * 0.5f + 24, 0}, 11, kBone, Darker(kRed, 0.3f));
     return pic;
 }
 

@@ -48,6 +48,10 @@ Picture HudButtonPicture(HudButton button);
 inline constexpr Vec2 kHudCardSize{0.68f, 0.86f};
 inline constexpr float kHudButtonDiameter = 0.6f;
 inline constexpr float kHudWaveButtonDiameter = 0.74f;
+// The world size of the status plates.
+inline constexpr Vec2 kHudCounterPlateSize{1.16f, 0.46f};
+inline constexpr Vec2 kHudWavePlateSize{2.36f, 0.5f};
+inline constexpr Vec2 kHudEnemiesPlateSize{1.24f, 0.38f};
 
 // "hud.button.pause", ... as listed above.
 std::string HudButtonPictureName(art::HudButton button);

@@ -3,6 +3,7 @@
 #include "content/art/hud_art.h"
 #include "level/button_game.h"
 #include "level/pause_type.h"
+#include "play/hud_layout.h"
 #include "play/play_scene_hud.h"
 #include "play/play_scene_ui.h"
 #include "presentation/shown.h"
@@ -16,7 +17,7 @@ namespace ui = art::ui;
 constexpr int kOrderVeil = ui::kOrderPlate - 20;  // over the field, under every HUD group
 constexpr int kFontPaused = 44;
 constexpr Color kVeilTint{0.04f, 0.06f, 0.1f, 0.45f};
-constexpr float kNoteY = kBuyButtonY + 0.78f;  // just over the buy bar
+constexpr float kNoteY = hud::kBuyButtonY + 0.78f;  // just over the buy bar
 constexpr int kFontNote = 18;
 constexpr int kFontFastForward = 20;
 constexpr Vec3 kFastForwardBadge{0.2f, 0.3f, 0};  // over the button's top right

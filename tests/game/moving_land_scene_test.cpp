@@ -18,7 +18,7 @@ TEST_F(MovingLandSceneTest, AFirecrackerBuiltOnTheFlatcarRidesAlong) {
     ASSERT_NE(land, nullptr);
     ASSERT_NE(land->GetComponent<MovingLand>(), nullptr);
     const Vec3 start = land->position();
-    engine.RunFrames(60 * 3);
+    engine.RunFrames(60 * 4);  // past its pause at the end of the track
     EXPECT_GT(Distance2D(land->position(), start), 0.2f) << "the flatcar is on its way";
 
     const Camera* bar = world().Find("cameraButtonFireCreacker1")->GetComponent<Camera>();

@@ -1,11 +1,18 @@
-// A game on map 7 played through the player's routes by the bot: every kind of
-// firecracker dragged onto a build spot, upgrades and target modes chosen and a hellfire fired
-// from the action menu, and enemies dying for their rewards. It ends on a picture of the six
-// kinds firing with the action menu open (scripted_play.png in the test's folder).
+// A game played through the player's routes by the bot: every kind of firecracker dragged onto a
+// build spot, upgrades and target modes chosen and a hellfire fired from the action menu, and
+// enemies dying for their rewards. It ends on a picture of the six kinds firing with the action
+// menu open (scripted_play.png in the test's folder).
+//
+// It plays a yard of its own (fixtures/showcase) as map 7, the first map on which every kind can
+// be bought: one straight road past six spots close together, with waves that live long enough in
+// their ranges, so every kind has an enemy to fire at in the same moment. The campaign's maps are
+// laid out for play, not for this picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/autoplay.h"
 #include "enemies/enemy_move_controller.h"
@@ -25,7 +32,7 @@ namespace tf {
 namespace {
 
 constexpr int kKinds = 6;
-constexpr int kMap = 7;  // the first map on which every kind can be bought
+constexpr int kMap = 7;
 constexpr int kExtraMoney = 2000;
 constexpr long long kMaxFrames = 60 * 60 * 6;  // six minutes of play at most
 
@@ -61,12 +68,28 @@ class ScriptedPlayTest : public ::testing::Test {
         }
     }
 
+    // A content folder holding the yard as map 7, with the shipped enemies and camera figures.
+    static std::string YardContent() {
+        namespace fs = std::filesystem;
+        const fs::path data = TF_DATA_ROOT;
+        const fs::path folder = fs::path(::testing::TempDir()) / "showcase_yard";
+        fs::create_directories(folder / "maps");
+        for (const char* file : {"enemies.json", "camera.json"})
+            fs::copy_file(data / file, folder / file, fs::copy_options::overwrite_existing);
+        fs::copy_file(data / "../tests/game/fixtures/showcase/maps/map07.json", folder / "maps/map07.json",
+                      fs::copy_options::overwrite_existing);
+        return folder.string();
+    }
+
     Engine engine{test::QuietEngine(EngineConfig{}.seed, true)};
 };
 
 TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     World& world = engine.world();
-    RegisterPlayScene(world);
+    PlaySceneOptions yard;
+    yard.dataDir = YardContent();
+    yard.maps = kMap;
+    RegisterPlayScene(world, yard);
     WriteSetting(keys::Map(), kMap);
     GameObject* botHolder = world.CreateObject("AutoplayBot");
     world.DontDestroyOnLoad(botHolder);

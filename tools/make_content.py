@@ -64,7 +64,7 @@ def inside(point, outline):
 
 def clear_of_hud(c):
     """A spot stays clear of the Play scene's interface: below the status plates (lower still in
-    the middle, under the enemy counter, and under the shop button), above the buy bar and the
+    the middle, under the enemy counter, and under the shop and information buttons), above the buy bar and the
     corner buttons, and off the item bar's handle at the left edge. The content check, which reads the game's own layout, has
     the last word."""
     half = SPOT / 2 + 0.05
@@ -73,6 +73,8 @@ def clear_of_hud(c):
     if c[0] - half < -3.87 and abs(c[1] + 1.08) < 0.28 + half:
         return False
     if abs(c[0] - 2.2) < 0.44 + half and c[1] + half > 1.46:  # the shop button under the Gcoin counter
+        return False
+    if c[0] + half > 3.67 and c[1] + half > 1.27:  # the information button under the settings button
         return False
     return c[1] - half > (-1.53 if c[0] + half > 2.72 else -1.63 if c[0] - half < 0.92 else -VIEW_H)
 
@@ -147,7 +149,7 @@ LAYOUTS = [
     {"title": "Ice Coast", "theme": "Snow", "spotStep": 0.6, "water": [[(-5.3, 2.6), (5.3, 2.6), (5.3, 0.7), (0.5, 0.62), (-5.3, 1.05)]],
      "roads": [
         road([(-5.0, -1.1), (-2.4, -0.75), (0.1, -1.0), (1.9, -0.2), (3.5, -0.05)]),
-        road([(-5.0, 1.4), (-2.3, 1.38), (-0.9, 0.98), (1.5, 0.92), (3.6, 1.0)], sea=True),
+        road([(-5.0, 1.4), (-2.3, 1.38), (-0.9, 0.98), (1.5, 0.92), (3.55, 0.86)], sea=True),
         road([(1.6, -2.4), (1.55, -1.3), (2.5, -1.18), (3.3, -1.05), (3.85, -0.8), (3.7, -0.4), (3.5, -0.1)])]},
     {"title": "Dark Underpass", "theme": "Night", "night": {"isStartNight": True, "speedColor": 0.006},
      "subways": [{"center": [0.35, -0.5], "size": [1.0, 0.8]}],

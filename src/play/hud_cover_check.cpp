@@ -1,5 +1,6 @@
 #include "play/hud_cover_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,14 +24,28 @@ std::string At(Vec2 p) {
     return text;
 }
 
-bool Overlaps(Vec2 centre, Vec2 half, const hud::Cover& c) {
-    return centre.x + half.x > c.min.x && centre.x - half.x < c.max.x && centre.y + half.y > c.min.y &&
-           centre.y - half.y < c.max.y;
+// What may lie under the interface: a build spot's square, or the round reach of a road's sample.
+struct Shape {
+    Vec2 centre;
+    float half;  // half the square's side, or the circle's radius
+    bool round;
+};
+
+bool Overlaps(const Shape& s, const hud::Cover& c) {
+    const bool boxes = s.centre.x + s.half > c.min.x && s.centre.x - s.half < c.max.x &&
+                       s.centre.y + s.half > c.min.y && s.centre.y - s.half < c.max.y;
+    if (!boxes || c.radius <= 0) return boxes;
+    // A round button: it covers what comes within its circle.
+    const Vec2 middle = (c.min + c.max) * 0.5f;
+    if (s.round) return Distance(s.centre, middle) < s.half + c.radius;
+    const Vec2 nearest{std::clamp(middle.x, s.centre.x - s.half, s.centre.x + s.half),
+                       std::clamp(middle.y, s.centre.y - s.half, s.centre.y + s.half)};
+    return Distance(nearest, middle) < c.radius;
 }
 
-const hud::Cover* CoverOver(Vec2 centre, Vec2 half, const std::vector<hud::Cover>& covers) {
+const hud::Cover* CoverOver(const Shape& s, const std::vector<hud::Cover>& covers) {
     for (const hud::Cover& c : covers)
-        if (Overlaps(centre, half, c)) return &c;
+        if (Overlaps(s, c)) return &c;
     return nullptr;
 }
 
@@ -44,9 +59,8 @@ bool InView(Vec2 p, float margin) {
 std::vector<std::string> FieldUnderHudProblems(const MapData& map) {
     const std::vector<hud::Cover> covers = hud::CoveredAreas();
     std::vector<std::string> out;
-    const Vec2 spotHalf{kBuildSpotSize / 2, kBuildSpotSize / 2};
     for (size_t i = 0; i < map.buildSpots.size(); ++i)
-        if (const hud::Cover* c = CoverOver(map.buildSpots[i], spotHalf, covers))
+        if (const hud::Cover* c = CoverOver({map.buildSpots[i], kBuildSpotSize / 2, false}, covers))
             out.push_back("buildSpots[" + std::to_string(i) + "] at " + At(map.buildSpots[i]) + ": under " +
                           c->what);
     // The road and the copies enemies take, which stray by up to the map's epsilon.
@@ -62,7 +76,7 @@ std::vector<std::string> FieldUnderHudProblems(const MapData& map) {
             if (i > 0 && InView(p.xy(), 0)) run += Distance2D(p, (*curve.points)[i - 1]);
             entered = entered || InView(p.xy(), kEntryDepth + reach) || run > kEntryRun;
             if (!entered) continue;
-            if (const hud::Cover* c = CoverOver(p.xy(), {reach, reach}, covers)) {
+            if (const hud::Cover* c = CoverOver({p.xy(), reach, true}, covers)) {
                 out.push_back("roads[" + std::to_string(r) + "] at " + At(p.xy()) + ": passes under " +
                               c->what);
                 break;

@@ -1,6 +1,9 @@
 #include "play/hud_layout.h"
 
 #include "content/art/hud_art.h"
+#include "play/board_art.h"
+#include "play/board_scene.h"
+#include "play/play_scene_hud.h"
 #include "play/shop_art.h"
 
 namespace tf::hud {
@@ -12,7 +15,9 @@ Cover Around(std::string what, Vec2 centre, Vec2 size) {
 }
 
 Cover Button(std::string what, Vec2 centre, float diameter) {
-    return Around(std::move(what), centre, {diameter, diameter});
+    Cover round = Around(std::move(what), centre, {diameter, diameter});
+    round.radius = diameter * 0.5f;
+    return round;
 }
 
 }  // namespace
@@ -34,6 +39,8 @@ std::vector<Cover> CoveredAreas() {
         Around("the shop button", kShopButtonAt, art::kHudShopButtonSize),
         Button("the pause button", kPauseAt, kHudButtonDiameter),
         Button("the settings button", kSettingAt, kHudButtonDiameter),
+        Button("the information button", (kInfoButtonPosition - kPanelCameraPosition).xy(),
+               art::kHudInfoButtonSize),
         {"the buy bar",
          {CardX(0) - card.x * 0.5f, kBuyButtonY - card.y * 0.5f},
          {CardX(lastCard) + card.x * 0.5f, kBuyButtonY + card.y * 0.5f}},

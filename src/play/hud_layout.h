@@ -47,14 +47,17 @@ inline constexpr float kItemBarY = -1.08f;
 inline constexpr float kItemHandleClosedX = -4.06f;
 inline constexpr Vec2 kItemHandleSize{0.38f, 0.56f};
 
-// A part of the screen the interface covers, with what covers it.
+// A part of the screen the interface covers, with what covers it: a box, or for a round button
+// the circle of `radius` inside it.
 struct Cover {
     std::string what;
     Vec2 min;
     Vec2 max;
+    float radius = 0;  // 0 for a box
 };
 
-// Every covered area: the plates, the buy bar, the item bar's handle and the buttons, each as the
+// Every covered area: the plates, the buy bar, the item bar's handle and the buttons (the
+// information button under the settings button among them), each as the
 // box around it. The item bar itself covers the field only while the player holds it open.
 std::vector<Cover> CoveredAreas();
 

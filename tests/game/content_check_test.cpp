@@ -80,6 +80,16 @@ TEST(ContentCheck, ABrokenCopyOfAnyShippedMapIsNamed) {
          [](nlohmann::json& m) { m["roads"][0]["isSea"] = true; }},
         {49, "parameterMap", "a map needs at least one wave",
          [](nlohmann::json& m) { m["parameterMap"] = nlohmann::json::array(); }},
+        // The field under the interface: map 2's top spot half under the wave plate, map 10's sea
+        // lane low enough for the buy bar to hide its boats.
+        {2, "buildSpots[0] at (0.50, 1.80)", "under the map and wave bar",
+         [](nlohmann::json& m) {
+             m["buildSpots"][0] = {0.5, 1.8};
+         }},
+        {10, "roads[1] at (-3.28, -1.74)", "passes under the buy bar",
+         [](nlohmann::json& m) {
+             for (auto& p : m["roads"][1]["points"]) p[1] = p[1].get<double>() - 0.6;
+         }},
     };
     std::string scratch = (std::filesystem::temp_directory_path() / "tf-content-XXXXXX").string();
     ASSERT_NE(mkdtemp(scratch.data()), nullptr) << scratch;

@@ -1,7 +1,7 @@
 // A game played through the player's routes by the bot: every kind of firecracker dragged onto a
 // build spot, upgrades and target modes chosen and a hellfire fired from the action menu, and
 // enemies dying for their rewards. It ends on a picture of the six kinds firing with the action
-// menu open (scripted_play.png in the test's folder).
+// menu open (scripted_play.png in the test's folder), on which the buy bar's prices are measured.
 //
 // It plays a yard of its own (fixtures/showcase) as map 7, the first map on which every kind can
 // be bought: one straight road past six spots close together, with waves that live long enough in
@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/autoplay.h"
+#include "content/art/hud_art.h"
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker.h"
 #include "firecrackers/menu_button_parameter.h"
@@ -23,6 +25,8 @@
 #include "platform/core/camera.h"
 #include "platform/engine.h"
 #include "platform/input/input_script.h"
+#include "platform/render/picture_file.h"
+#include "play/hud_layout.h"
 #include "play/play_scene.h"
 #include "play_controllers_reset.h"
 #include "progress/settings_access.h"
@@ -84,6 +88,27 @@ class ScriptedPlayTest : public ::testing::Test {
     Engine engine{test::QuietEngine(EngineConfig{}.seed, true)};
 };
 
+// On every firecracker card of the 854 x 480 frame (100 canvas pixels a world unit), the price pill's
+// gold coin ends a few pixels before the first white digit of its price: numbers never touch
+// their icons, "150" included.
+void ExpectPricesClearOfTheirCoins(const Picture& frame) {
+    const auto px = [](float x) { return static_cast<int>((x + 4.27f) * 100); };
+    const auto row = [](float y) { return static_cast<int>((y + 2.4f) * 100); };  // rows count up
+    const float cardBottom = hud::kBuyButtonY - kHudCardSize.y * hud::kCardScale / 2;
+    for (int card = 0; card < kKinds; ++card) {
+        const float x = hud::CardX(card);
+        int coinRight = -1, digitsLeft = 1 << 30;
+        for (int y = row(cardBottom + 0.02f); y <= row(cardBottom + 0.16f); ++y)
+            for (int i = px(x - 0.3f); i <= px(x + 0.3f); ++i) {
+                const Rgba8 p = frame.At(i, y);
+                if (p.r > 170 && p.g > 120 && p.b < 100) coinRight = std::max(coinRight, i);
+                if (p.r > 200 && p.g > 200 && p.b > 200) digitsLeft = std::min(digitsLeft, i);
+            }
+        ASSERT_GE(coinRight, 0) << "card " << card << ": no coin on its pill";
+        EXPECT_GE(digitsLeft - coinRight, 3) << "card " << card << ": the price touches its coin";
+    }
+}
+
 TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     World& world = engine.world();
     PlaySceneOptions yard;
@@ -141,7 +166,11 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     ASSERT_NE(MenuButtonParameter::instance.Get(), nullptr);
     EXPECT_FALSE(MenuButtonParameter::instance->IsMenuMoving()) << "the menu rests where it shows";
     EXPECT_TRUE(chosen->isChosen);
-    EXPECT_TRUE(engine.SaveScreenshot("scripted_play.png"));
+    ASSERT_TRUE(engine.SaveScreenshot("scripted_play.png"));
+    const std::optional<Picture> frame = LoadPicture("scripted_play.png");
+    ASSERT_TRUE(frame.has_value());
+    ASSERT_EQ(frame->width(), 854);
+    ExpectPricesClearOfTheirCoins(*frame);
 }
 
 }  // namespace

@@ -39,4 +39,4 @@ if [ -n "$port" ]; then
   sleep 1
 fi
 mkdir -p "$data/home"
-HOME="$data/home" XDG_CONFIG_HOME="$data/home/.config" xvfb-run -a -s "-screen 0 1280x720x24" "$TALLOWFORT" --script "$script" --data-dir "$data" "$@"
+HOME="$data/home" XDG_CONFIG_HOME="$data/home/.config" XDG_CACHE_HOME="$data/home/.cache" xvfb-run -a -s "-screen 0 1280x720x24" "$TALLOWFORT" --script "$script" --data-dir "$data" "$@"

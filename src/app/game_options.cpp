@@ -43,6 +43,10 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
     cl.AddPath("--content", "DIR",
                "play with the data files in DIR (maps, enemies...) instead of the shipped ones",
                [&o](const std::string& v) { o.content = v; });
+    cl.AddPath("--cache-dir", "DIR",
+               "keep the pictures a window paints in DIR (default $XDG_CACHE_HOME/tallowfort2, else "
+               "~/.cache/tallowfort2)",
+               [&o](const std::string& v) { o.cacheDir = v; });
     cl.AddFlag("--no-rewards", "no reward breaks: every rewarded video reads as not ready",
                [&o] { o.noRewards = true; });
     cl.AddOptionalValue("--check-content", "DIR",

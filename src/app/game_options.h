@@ -16,6 +16,7 @@ struct GameOptions {
     std::optional<std::string> session;       // --session DIR: a scripted player's session
     std::optional<std::string> script;        // --script FILE: a player script
     std::optional<std::string> content;       // --content DIR: designer data other than the shipped
+    std::optional<std::string> cacheDir;      // --cache-dir DIR: where a window keeps painted pictures
     bool noRewards = false;                   // --no-rewards: no reward breaks, videos never ready
 };
 

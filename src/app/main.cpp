@@ -8,6 +8,7 @@
 #include "app/autoplay_spending.h"
 #include "app/check_content.h"
 #include "app/game_options.h"
+#include "app/picture_cache_setup.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session_bot.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         tf::log::Error(engine.startFailure());
         return 1;
     }
+    // Only a window draws every start; headless runs paint what they save, and keep nothing.
+    if (!options.config.headless) tf::app::KeepPicturesOnDisk(game.cacheDir);
     tf::World& world = engine.world();
     tf::RegisterPlayScene(world);
     tf::RegisterLoadingScene(world);

@@ -27,11 +27,27 @@ inline std::string Slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A window keeps the pictures it paints in the per-user cache folder: the runs here keep theirs
+// in a folder of this test program's own, gone when it ends, and never in the real home.
+inline const std::string& PictureCacheForRuns() {
+    struct Folder {
+        fs::path path = fs::temp_directory_path() / ("tallowfort-app-cache-" + std::to_string(getpid()));
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    static const std::string text = folder.path.string();
+    return text;
+}
+
 // `errorsTo` empty: stderr joins stdout in `output`; else stderr goes to that file and `errors`.
 inline Outcome Tallowfort(const std::string& args, const std::string& env = "",
                           const fs::path& errorsTo = {}) {
     const std::string redirect = errorsTo.empty() ? " 2>&1" : " 2>'" + errorsTo.string() + "'";
-    std::string cmd = env + " " + std::string(TF_TALLOWFORT_EXE) + " " + args + redirect;
+    std::string cmd = "XDG_CACHE_HOME='" + PictureCacheForRuns() + "' " + env + " " +
+                      std::string(TF_TALLOWFORT_EXE) + " " + args + redirect;
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[512];

@@ -70,6 +70,9 @@ TEST_F(Windowed, DrawsAndFullScreenCoversTheDisplayWithoutAWindowManagerAndF11Tw
     EXPECT_EQ(back.height, 480);
     EXPECT_TRUE(back.opaque);
     EXPECT_GT(back.colours, 8u) << "the frame must not be blank";
+    const fs::path kept = fs::path(PictureCacheForRuns()) / "tallowfort2";
+    EXPECT_TRUE(fs::is_directory(kept) && !fs::is_empty(kept))
+        << "a window keeps what it painted, here in " << kept;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/trace.h"
 
@@ -21,6 +22,11 @@ Sink& sink() {
     static Sink s;
     return s;
 }
+// Pictures are painted on worker threads, and a painting that fails says so from there.
+std::recursive_mutex& lineLock() {
+    static std::recursive_mutex m;
+    return m;
+}
 enum class To { Everywhere, FileOnly };
 void Write(const char* level, const std::string& line, To to) {
     Sink& s = sink();
@@ -32,17 +38,21 @@ void Write(const char* level, const std::string& line, To to) {
 }  // namespace
 
 void Info(const std::string& line) {
+    std::lock_guard lock(lineLock());
     Write("", line, sink().infoQuiet ? To::FileOnly : To::Everywhere);
 }
 void Warning(const std::string& line) {
+    std::lock_guard lock(lineLock());
     Write("warning: ", line, To::Everywhere);
     TF_TRACE("problem", {"level", "warning"}, {"message", line});
 }
 void Error(const std::string& line) {
+    std::lock_guard lock(lineLock());
     Write("error: ", line, To::Everywhere);
     TF_TRACE("problem", {"level", "error"}, {"message", line});
 }
 void Record(const std::string& line) {
+    std::lock_guard lock(lineLock());
     Write("", line, To::FileOnly);
 }
 

@@ -54,6 +54,7 @@ Picture::Picture(const Picture& other)
     pixels_ = other.pixels_;
     if (waiting && !other.painted()) {
         pending_ = std::make_unique<Pending>();
+        // Not its store: a copy may be painted on further, and is no longer what the key names.
         pending_->steps = other.pending_->steps;
         ready_.store(false, std::memory_order_relaxed);
     } else if (pixels_.size() != static_cast<size_t>(width_) * height_) {
@@ -118,6 +119,12 @@ Picture Picture::Later(Picture frame, std::function<Picture()> paint) {
     return frame;
 }
 
+void Picture::StoreIn(std::shared_ptr<const PictureStore> store, std::string key) {
+    if (painted() || !store) return;
+    pending_->store = std::move(store);
+    pending_->key = std::move(key);
+}
+
 void Picture::SettleSlowly() const {
     if (tPainting == this) return;
     std::lock_guard lock(pending_->mutex);
@@ -132,8 +139,12 @@ void Picture::SettleSlowly() const {
     auto& self = const_cast<Picture&>(*this);
     std::vector<Step> steps = std::move(pending_->steps);
     pending_->steps.clear();
+    const std::shared_ptr<const PictureStore> store = std::move(pending_->store);
     try {
-        for (Step& step : steps) step(self);
+        if (!store || !store->Recall(pending_->key, self)) {
+            for (Step& step : steps) step(self);
+            if (store) store->Keep(pending_->key, self);
+        }
     } catch (const std::exception& e) {
         // What was painted stays; the picture is never asked to paint again.
         log::Error("a " + std::to_string(width_) + " x " + std::to_string(height_) +

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -18,6 +19,17 @@ struct Rgba8 {
     constexpr bool operator==(const Rgba8&) const = default;
     static Rgba8 From(Color c);
     Color ToColor() const;
+};
+
+class Picture;
+
+// Where painted pixels can be found before painting and kept after it (the cache on disk).
+// Called on whichever thread paints, so it must be safe to call from several at once.
+class PictureStore {
+  public:
+    virtual ~PictureStore() = default;
+    virtual bool Recall(const std::string& key, Picture& picture) const = 0;
+    virtual void Keep(const std::string& key, const Picture& picture) const = 0;
 };
 
 // Pixel coordinates run like the game's: x right, y up, (0, 0) the bottom-left pixel.
@@ -67,6 +79,9 @@ class Picture {
     // runs at the first read of the pixels and must make a picture of that frame (one that does
     // not is left transparent, with one error line). For builders that paint pixel by pixel.
     static Picture Later(Picture frame, std::function<Picture()> paint);
+    // Before painting, the pixels are first asked of `store` under `key`; once painted they
+    // are handed to it. For a picture whose steps make the same pixels every time from `key`.
+    void StoreIn(std::shared_ptr<const PictureStore> store, std::string key);
     // Whether every step laid so far has run.
     bool painted() const { return ready_.load(std::memory_order_acquire); }
     // Pictures painted so far in this process, blank ones included: what a run paid for.
@@ -91,6 +106,8 @@ class Picture {
     struct Pending {
         std::mutex mutex;
         std::vector<Step> steps;
+        std::shared_ptr<const PictureStore> store;
+        std::string key;
     };
     size_t Index(int x, int y) const { return static_cast<size_t>(height_ - 1 - y) * width_ + x; }
     static uint64_t NextSerial();

@@ -24,6 +24,7 @@ std::shared_ptr<const Picture> PictureLibrary::Get(const std::string& name) {
     }
     if (pic.empty()) return Fail(name, "its builder made an empty picture");
     if (!(pic.pixelsPerUnit > 0)) return Fail(name, "pixelsPerUnit must be above 0");
+    if (store_) pic.StoreIn(store_, name);
     auto shared = std::make_shared<const Picture>(std::move(pic));
     built_[name] = shared;
     return shared;

@@ -23,6 +23,10 @@ class PictureLibrary {
     // logs one error naming the picture and gives the placeholder instead.
     std::shared_ptr<const Picture> Get(const std::string& name);
 
+    // Pictures made from now on are first looked for in `store` (null: none) when painted, and
+    // kept there once painted, under their names.
+    void SetStore(std::shared_ptr<const PictureStore> store) { store_ = std::move(store); }
+
     // A small magenta-and-black check: impossible to miss on screen, never a crash.
     static std::shared_ptr<const Picture> Placeholder();
     // The game's library.
@@ -34,6 +38,7 @@ class PictureLibrary {
     std::map<std::string, Builder> builders_;
     std::map<std::string, std::shared_ptr<const Picture>> built_;
     std::set<std::string> reported_;
+    std::shared_ptr<const PictureStore> store_;
 };
 
 }  // namespace tf

@@ -64,6 +64,9 @@ class ButtonGame : public ComponentT<ButtonGame, Behaviour> {
     bool isPauseGameToAddHeart = false;
     int ClickWaveCount = 0;
     bool isBuyOnce = false;
+    // The level money video, as the pause panel's get-money button starts it; the offer is spent
+    // once its money is paid. False when none started (used already, level decided, none ready).
+    bool StartMoneyVideo();
     double t1 = 0;  // earliest real time at which the back key is read again
     Color colorObjDefault = Color::White();
     Handle<GameObject> hitBuyFirecracker;

@@ -204,9 +204,15 @@ void ButtonGame::RestartMission(GameObject& hit) {
 // failed leaves it for another try.
 void ButtonGame::GetMoney(GameObject& hit) {
     if (LevelDecided() || isBuyOnce || !services.isRewardedVideoReady()) return;
-    if (seams.setVideoHintState) seams.setVideoHintState("clickGetMoney");
     StateButtonEndGame(hit);
-    services.showVideo(LevelVideo::levelMoney, [self = Handle<ButtonGame>(this)] {
+    StartMoneyVideo();
+    // Told once the video is open: the hints' own request for it then starts nothing more.
+    if (seams.setVideoHintState) seams.setVideoHintState("clickGetMoney");
+}
+
+bool ButtonGame::StartMoneyVideo() {
+    if (LevelDecided() || isBuyOnce || !services.showVideo) return false;
+    return services.showVideo(LevelVideo::levelMoney, [self = Handle<ButtonGame>(this)] {
         ButtonGame* b = self.Get();
         if (!b || b->isBuyOnce) return;
         b->isBuyOnce = true;

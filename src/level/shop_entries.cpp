@@ -145,8 +145,13 @@ void ItemGcoinInShop::BuyItem() {
         RunSeam(seams->showNoConnectionNotice);
         return;
     }
-    if (!AskSeam(seams->isGcoinVideoReady) || !seams->showGcoinVideo) return;
-    seams->showGcoinVideo([] {
+    if (StartGcoinVideo() && seams->setVideoHintState) seams->setVideoHintState("clickGetGcoin");
+}
+
+bool ItemGcoinInShop::StartGcoinVideo() {
+    const ShopSeams* seams = Seams();
+    if (!seams || !AskSeam(seams->isGcoinVideoReady) || !seams->showGcoinVideo) return false;
+    return seams->showGcoinVideo([] {
         SaveItem::AddCoin(SaveItem::gcoinWhenSceneVideo);
         const ShopSeams* now = Seams();
         if (now && now->animateGcoinGain)

@@ -61,6 +61,9 @@ class ItemDisplayInShop : public ComponentT<ItemDisplayInShop, Behaviour>, publi
 class ItemGcoinInShop : public ComponentT<ItemGcoinInShop, Behaviour>, public BuyItemInShop {
   public:
     void BuyItem() override;
+    // The Gcoin video itself, as the entry starts it (the video hints start it too); false when
+    // none started (none ready, or another video is open).
+    static bool StartGcoinVideo();
 };
 
 }  // namespace tf

@@ -52,6 +52,10 @@ void RewardedVideos::SetTimeLoad(float seconds) {
     offers_.HoldBack(Now(), seconds);
 }
 
+void RewardedVideos::HoldBackForNewLevel(float seconds) {
+    offers_.HoldBackAtLeast(Now(), seconds);
+}
+
 bool RewardedVideos::IsLoadVideo() const {
     return offers_.PastHoldBack(Now()) && IsLoadVideoForGift();
 }

@@ -21,6 +21,10 @@ class RewardedVideos : public ComponentT<RewardedVideos, Behaviour> {
 
     // No video is offered for `seconds` of game time from now.
     void SetTimeLoad(float seconds);
+    // A new Play scene's hold-back: `seconds` from now, or longer if a longer hold runs. After a
+    // Gcoin video no video comes again in this run of the app, so a restarted level cannot be
+    // farmed for Gcoin.
+    void HoldBackForNewLevel(float seconds);
     // A video is ready and the hold-back time has passed.
     bool IsLoadVideo() const;
     // A video is ready, whatever the hold-back time (the gift video, the gift-map replay).

@@ -3,6 +3,7 @@
 // watched to the end, whatever the service reports afterwards or in what order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@ class VideoOffers {
   public:
     // No offer before `now + seconds` (game time).
     void HoldBack(double now, double seconds) { holdUntil_ = now + seconds; }
+    // The same, unless a longer hold runs already (the one after a Gcoin video lasts the run).
+    void HoldBackAtLeast(double now, double seconds) { holdUntil_ = std::max(holdUntil_, now + seconds); }
     bool PastHoldBack(double now) const { return now > holdUntil_; }
     double holdUntil() const { return holdUntil_; }
 

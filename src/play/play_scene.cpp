@@ -21,6 +21,7 @@
 #include "play/play_scene_status.h"
 #include "play/play_scene_tutorial.h"
 #include "play/play_scene_ui.h"
+#include "play/play_scene_video_hints.h"
 #include "presentation/ui_game.h"
 #include "progress/settings_access.h"
 #include "sound/sound_builders.h"
@@ -108,6 +109,7 @@ void Build(World& w, const PlaySceneOptions& options) {
         if (CameraController* camera = CameraController::instance.Get()) camera->SetDefaultCamera();
     };
     BuildPlayOnline(w, *gc);
+    BuildVideoHints(w, *gc);
     holder->SetActive(true);
     CameraController& camera = BuildCameraControl(w, LoadCameraDesign(CameraDesignPath(options.dataDir)),
                                                   w.Find("Button_BuyFireCreacker1"));

@@ -91,6 +91,7 @@ void PayVideoMoney(const Handle<GameController>& level) {
     gc->DisplayMoneyEnoughBuyFire(gc->GetMoney());
     if (EndLevelPanel* panel = EndLevelPanel::instance.Get())
         panel->DisplayMoneyToMoney(gc->GetMoney(), before, kMoneyCountStep);
+    TellVideoHint("sceenVideo");
 }
 
 void ConnectServices(ButtonGame& game, GameController& level) {
@@ -201,7 +202,8 @@ void BuildPlayOnline(World& w, GameController& level) {
     BuildScreenshot(w, *game);
     BuildLeaderboardButton(w, level);
     BuildHeartVideo(w, level);
-    if (RewardedVideos* videos = RewardedVideos::instance.Get()) videos->SetTimeLoad(VideoSpacing::playScene);
+    if (RewardedVideos* videos = RewardedVideos::instance.Get())
+        videos->HoldBackForNewLevel(VideoSpacing::playScene);
 }
 
 }  // namespace tf

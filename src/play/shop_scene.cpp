@@ -22,6 +22,7 @@
 #include "play/play_scene_ui.h"
 #include "play/shop_art.h"
 #include "progress/save_item.h"
+#include "tutorial/video_hints.h"
 
 namespace tf {
 
@@ -214,7 +215,11 @@ void ConnectSeams(ShopController& shop, ButtonGame& game) {
     };
     s.showGcoinVideo = [panel = Handle<GameObject>(shop.obj_Shop)](std::function<void()> reward) {
         RewardedVideos* videos = RewardedVideos::instance.Get();
-        return videos && videos->ShowVideo(RewardKind::gcoin, std::move(reward), panel.Get());
+        auto paid = [reward = std::move(reward)] {
+            if (reward) reward();
+            if (TutoClickVideo* hints = TutoClickVideo::instance.Get()) hints->AddGcoin();
+        };
+        return videos && videos->ShowVideo(RewardKind::gcoin, std::move(paid), panel.Get());
     };
     s.showNoConnectionNotice = [] {
         if (MissionPopup* popup = MissionPopup::instance.Get()) popup->DisplayInternetPopup();

@@ -20,6 +20,7 @@
 #include "platform/render/animator.h"
 #include "progress/settings_access.h"
 #include "tutorial/hand_screen.h"
+#include "tutorial/names_of.h"
 
 namespace tf {
 
@@ -57,12 +58,7 @@ void SetMove(const Handle<GameObject>& hand, bool on) {
 }  // namespace
 
 bool ParseTypeTutorial(const std::string& name, TypeTutorial& type) {
-    for (size_t k = 0; k < kTypeNames.size(); ++k)
-        if (name == kTypeNames[k]) {
-            type = static_cast<TypeTutorial>(k);
-            return true;
-        }
-    return false;
+    return ValueOfName(kTypeNames, name, type);
 }
 
 void Tutorial::Awake() {

@@ -39,11 +39,23 @@ Picture HandPicture() {
     return pic;
 }
 
+// A fat arrow pointing down, in the hand's glow colour, tip at the pivot.
+Picture HintPicture() {
+    Picture pic = SizedPicture(0.5f, 0.5f);
+    Sketch s(pic);
+    s.Glow({0, 18}, 22, kYellow.WithAlpha(0.6f));
+    Shape arrow = Shape::Polygon({{0, 0}, {16, 18}, {7, 18}, {7, 38}, {-7, 38}, {-7, 18}, {-16, 18}});
+    s.CastShadow(arrow, 0.04f);
+    s.Ink(arrow, kYellow);
+    return pic;
+}
+
 }  // namespace
 
 void RegisterTutorialArt() {
     PictureLibrary& library = PictureLibrary::Shared();
     if (!library.Has(kTutorialHandPicture)) library.Register(kTutorialHandPicture, HandPicture);
+    if (!library.Has(kTutorialHintPicture)) library.Register(kTutorialHintPicture, HintPicture);
 }
 
 }  // namespace tf

@@ -72,6 +72,20 @@ TEST_F(TutorialTest, TheFirstMinigunCallsTheHandAndTheUpgradeLessonEndsWithTheUp
                                                  "lessonStart \"upgrade\"", "lessonEnd \"upgrade\""}));
 }
 
+// The lesson holds the game and the HUD, not the app: closing the window (or the quit key, which
+// the window turns into the same event) ends the run in the frame it comes.
+TEST_F(TutorialTest, QuittingDuringALessonEndsTheAppAtOnce) {
+    Load(1, {}, true);
+    DropMinigun(kFirstPutSpot);
+    ASSERT_TRUE(TutorialState::isTutorial);
+    const long long before = world().time().frameCount();
+    InputScript s;
+    s.Quit(Next());
+    Play(s, 30);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_LE(world().time().frameCount() - before, 2);
+}
+
 TEST_F(TutorialTest, OnAnotherMapNoLessonStartsAndTheFlagsKeepTheirInitialValues) {
     Load(2, {}, true);
     DropMinigun({0.24f, 0.09f, 0});

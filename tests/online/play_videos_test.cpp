@@ -171,7 +171,7 @@ class ShopGcoinVideoTest : public PlayOnlineTest {
     }
 };
 
-TEST_F(ShopGcoinVideoTest, TheShopsVideoPays200GcoinOnceWatchedAndHoldsVideosBackForTheLevel) {
+TEST_F(ShopGcoinVideoTest, TheShopsVideoPays200GcoinOnceWatchedAndHoldsVideosBackForTheRun) {
     WriteSetting(keys::Coin(), 50);
     LoadMap();
     SetOnline(true);
@@ -191,6 +191,10 @@ TEST_F(ShopGcoinVideoTest, TheShopsVideoPays200GcoinOnceWatchedAndHoldsVideosBac
     EXPECT_TRUE(SawEvent(R"(reward {"kind":"gcoin","result":"finished"})"));
     EXPECT_GT(RewardedVideos::instance->holdUntil() - world().time().time(), 99000)
         << "no more videos this level";
+    world().LoadScene(kPlayScene);  // the level restarted
+    Frames(2);
+    EXPECT_GT(RewardedVideos::instance->holdUntil() - world().time().time(), 99000)
+        << "nor in the next: a restart does not buy another 200 Gcoin";
 }
 
 class RewardBreakCoverTest : public PlayOnlineTest {

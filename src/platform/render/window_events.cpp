@@ -95,6 +95,9 @@ void WindowEvents::Translate(const SDL_Event& e, Video& video, std::vector<Platf
             SDL_Keycode k = e.key.keysym.sym;
             if (IsBack(k)) {
                 out.push_back(Plain(T::BackDown));
+            } else if (k == SDLK_q && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                // The desktop's quit key ends the app like closing its window: no scene can hold it.
+                out.push_back(Plain(T::Quit));
             } else if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
                 video.ToggleFullscreen();
             } else {

@@ -1,0 +1,90 @@
+#include "play/play_scene_video_hints.h"
+
+#include <string>
+
+#include "level/button_game.h"
+#include "level/button_game_names.h"
+#include "level/button_shop.h"
+#include "level/shop_controller.h"
+#include "level/shop_entries.h"
+#include "platform/core/log.h"
+#include "play/play_scene_ui.h"
+#include "tutorial/tutorial_art.h"
+#include "tutorial/video_hints.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kMarkerOrder = 340;    // over the panels' buttons, under the tutorial hand
+constexpr float kMarkerLift = 0.3f;  // above the middle of the button it marks
+
+// The first object of that name under `root`, active or not.
+GameObject* Descendant(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (const auto& child : root->children()) {
+        if (child->name() == name) return child.get();
+        if (GameObject* found = Descendant(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+// A hidden marker over `button`, drawn by the camera that draws the button.
+Handle<GameObject> Marker(World& w, GameObject* button, const std::string& what) {
+    if (!button) {
+        log::Warning("video hints: no button for the " + what + " hint");
+        return {};
+    }
+    GameObject* marker =
+        UiSprite(w, "VideoHint", button, kTutorialHintPicture, {0, kMarkerLift, -0.3f}, kMarkerOrder);
+    marker->SetLayerRecursively(button->layer());
+    marker->SetActive(false);
+    return marker;
+}
+
+void Report(const std::string& event) {
+    TypeClickVideo type;
+    TutoClickVideo* hints = TutoClickVideo::instance.Get();
+    if (hints && ParseTypeClickVideo(event, type)) hints->SetStateVideo(type);
+}
+
+}  // namespace
+
+void BuildVideoHints(World& w, GameController& level) {
+    RegisterTutorialArt();
+    ButtonGame* buttons = ButtonGame::instance.Get();
+    ShopController* shop = ShopController::instance.Get();
+    GameObject* panel = level.youLose.Get();
+    GameObject* shopPanel = shop ? shop->obj_Shop.Get() : nullptr;
+
+    GameObject* holder = w.CreateObject("TutoClickVideo");
+    holder->SetActive(false);  // configured before it wakes
+    auto* hints = holder->AddComponent<TutoClickVideo>();
+    hints->tutoButtonSetting = Marker(w, buttons ? buttons->buttonSetting.Get() : nullptr, "settings");
+    hints->tutoButtonGetMoney = Marker(w, Descendant(panel, ButtonEndGame::getMoney), "get-money");
+    hints->tutoButtonFace = Marker(w, Descendant(panel, ButtonEndGame::faceBook), "social-page");
+    hints->tutoButtonShop = Marker(w, w.Find(ButtonEndGame::ButtonShop), "shop");
+    hints->tutoButtonShopGcoin = Marker(w, Descendant(shopPanel, ButtonShop::kGcoinTab), "Gcoin page");
+    GameObject* video = Descendant(shopPanel, "B_ItemVideo");
+    hints->tutoButtonGetGcoin = Marker(w, video, "get-Gcoin");
+
+    const Handle<ButtonGame> controls(buttons);
+    hints->seams.isVideoUsed = [controls] {
+        const ButtonGame* b = controls.Get();
+        return b && b->isBuyOnce;
+    };
+    hints->seams.startMoneyVideo = [controls] {
+        if (ButtonGame* b = controls.Get()) b->StartMoneyVideo();
+    };
+    hints->seams.startGcoinVideo = [] { ItemGcoinInShop::StartGcoinVideo(); };
+    if (buttons) {
+        buttons->seams.setVideoHintState = Report;
+        buttons->seams.setOnTutorialButtonSetting = [] {
+            if (TutoClickVideo* h = TutoClickVideo::instance.Get()) h->SetOnTutoButtonSetting();
+        };
+    }
+    if (shop) shop->seams.setVideoHintState = Report;
+    holder->SetActive(true);
+}
+
+}  // namespace tf

@@ -29,14 +29,18 @@ GameObject* Descendant(GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-// A hidden marker over `button`, drawn by the camera that draws the button.
-Handle<GameObject> Marker(World& w, GameObject* button, const std::string& what) {
+// A hidden marker pointing at `button`, drawn by the camera that draws the button: from above, or
+// from below where something stands over the button (the records button over get-money).
+enum class From { above, below };
+Handle<GameObject> Marker(World& w, GameObject* button, const std::string& what, From from = From::above) {
     if (!button) {
         log::Warning("video hints: no button for the " + what + " hint");
         return {};
     }
+    const float lift = from == From::above ? kMarkerLift : -kMarkerLift;
     GameObject* marker =
-        UiSprite(w, "VideoHint", button, kTutorialHintPicture, {0, kMarkerLift, -0.3f}, kMarkerOrder);
+        UiSprite(w, "VideoHint", button, kTutorialHintPicture, {0, lift, -0.3f}, kMarkerOrder);
+    if (from == From::below) marker->SetLocalRotation(180);
     marker->SetLayerRecursively(button->layer());
     marker->SetActive(false);
     return marker;
@@ -61,7 +65,8 @@ void BuildVideoHints(World& w, GameController& level) {
     holder->SetActive(false);  // configured before it wakes
     auto* hints = holder->AddComponent<TutoClickVideo>();
     hints->tutoButtonSetting = Marker(w, buttons ? buttons->buttonSetting.Get() : nullptr, "settings");
-    hints->tutoButtonGetMoney = Marker(w, Descendant(panel, ButtonEndGame::getMoney), "get-money");
+    hints->tutoButtonGetMoney =
+        Marker(w, Descendant(panel, ButtonEndGame::getMoney), "get-money", From::below);
     hints->tutoButtonFace = Marker(w, Descendant(panel, ButtonEndGame::faceBook), "social-page");
     hints->tutoButtonShop = Marker(w, w.Find(ButtonEndGame::ButtonShop), "shop");
     hints->tutoButtonShopGcoin = Marker(w, Descendant(shopPanel, ButtonShop::kGcoinTab), "Gcoin page");

@@ -8,6 +8,8 @@
 #include "level/shop_controller.h"
 #include "level/shop_entries.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "play/play_scene_ui.h"
 #include "tutorial/tutorial_art.h"
 #include "tutorial/video_hints.h"
@@ -16,8 +18,9 @@ namespace tf {
 
 namespace {
 
-constexpr int kMarkerOrder = 340;    // over the panels' buttons, under the tutorial hand
-constexpr float kMarkerLift = 0.3f;  // above the middle of the button it marks
+constexpr int kMarkerOrder = 340;     // over the panels' buttons, under the tutorial hand
+constexpr float kMarkerLift = 0.3f;   // the edge of a button of no known size
+constexpr float kMarkerScale = 1.4f;  // on screen, whatever the button's own scale
 
 // The first object of that name under `root`, active or not.
 GameObject* Descendant(GameObject* root, const std::string& name) {
@@ -29,17 +32,29 @@ GameObject* Descendant(GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-// A hidden marker pointing at `button`, drawn by the camera that draws the button: from above, or
-// from below where something stands over the button (the records button over get-money).
+// Half the height of what a tap on `button` reaches (its collider, else its picture), in its own units.
+float HalfHeight(const GameObject& button) {
+    if (const auto* box = button.GetComponent<BoxCollider2D>()) return box->size.y / 2;
+    if (const auto* sprite = button.GetComponent<SpriteRenderer>(); sprite && sprite->picture)
+        return sprite->picture->worldSize().y / 2;
+    return kMarkerLift;
+}
+
+// A hidden marker pointing at the edge of `button`, drawn by the camera that draws the button, the
+// same size on screen whatever the button's scale: from above, or from below where something
+// stands over the button (the records button over get-money).
 enum class From { above, below };
 Handle<GameObject> Marker(World& w, GameObject* button, const std::string& what, From from = From::above) {
     if (!button) {
         log::Warning("video hints: no button for the " + what + " hint");
         return {};
     }
-    const float lift = from == From::above ? kMarkerLift : -kMarkerLift;
+    const float edge = from == From::above ? HalfHeight(*button) : -HalfHeight(*button);
     GameObject* marker =
-        UiSprite(w, "VideoHint", button, kTutorialHintPicture, {0, lift, -0.3f}, kMarkerOrder);
+        UiSprite(w, "VideoHint", button, kTutorialHintPicture, {0, edge, -0.3f}, kMarkerOrder);
+    const Vec3 scale = button->lossyScale();
+    if (scale.x != 0 && scale.y != 0)
+        marker->SetLocalScale({kMarkerScale / scale.x, kMarkerScale / scale.y, 1});
     if (from == From::below) marker->SetLocalRotation(180);
     marker->SetLayerRecursively(button->layer());
     marker->SetActive(false);

@@ -1,6 +1,7 @@
-// Procedural art costs: the map background is rendered once at level load and should take
+// Procedural art costs: the map background is painted once, at its first draw, and should take
 // under about 150 ms at -O2 for a full 2048 x 960 map with three roads, water and spots; every
-// enemy picture is built once, on first use.
+// enemy picture is painted once, on first use. Pictures wait to be painted until their pixels
+// are read, so each case settles what it makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,15 +33,14 @@ tf::MapLook BusyMap(tf::TerrainTheme theme) {
 
 void BM_MapBackground(benchmark::State& state) {
     tf::MapLook look = BusyMap(static_cast<tf::TerrainTheme>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(tf::RenderMapBackground(look));
+    for (auto _ : state) tf::RenderMapBackground(look)->Settle();
     state.counters["pixels"] = 2048.0 * 960.0;
 }
 BENCHMARK(BM_MapBackground)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_EnemyPictures(benchmark::State& state) {
     for (auto _ : state)
-        for (int kind = 1; kind <= tf::art::kEnemyKinds; ++kind)
-            benchmark::DoNotOptimize(tf::art::EnemyPicture(kind));
+        for (int kind = 1; kind <= tf::art::kEnemyKinds; ++kind) tf::art::EnemyPicture(kind).Settle();
 }
 BENCHMARK(BM_EnemyPictures)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +50,7 @@ void BM_FirecrackerPictures(benchmark::State& state) {
     for (auto _ : state) {
         tf::PictureLibrary library;
         tf::RegisterFirecrackerArt(library);
-        for (const std::string& name : tf::FirecrackerArtNames()) benchmark::DoNotOptimize(library.Get(name));
+        for (const std::string& name : tf::FirecrackerArtNames()) library.Get(name)->Settle();
     }
 }
 BENCHMARK(BM_FirecrackerPictures)->Unit(benchmark::kMillisecond);

@@ -62,8 +62,10 @@ void KeepPicturesOnDisk(const std::optional<std::string>& folder) {
         log::Record("pictures: no cache folder (neither XDG_CACHE_HOME nor HOME is set)");
         return;
     }
-    log::Record("pictures: kept in " + where);
-    PictureLibrary::Shared().SetStore(std::make_shared<PictureCache>(where, PictureVersion()));
+    auto cache = std::make_shared<PictureCache>(where, PictureVersion());
+    cache->ForgetOtherVersions();
+    log::Record("pictures: kept in " + cache->folder());
+    PictureLibrary::Shared().SetStore(std::move(cache));
 }
 
 }  // namespace tf::app

@@ -107,10 +107,25 @@ TEST_F(PictureCacheTest, AnotherVersionOrAnotherFrameIsNotTheSamePicture) {
     EXPECT_TRUE(PaintedAfresh(Cache("1.0 content-a")));
     EXPECT_TRUE(PaintedAfresh(Cache("1.0 content-b"))) << "other content, other file";
     // The old version's file copied under the new one's name: it names its version inside.
+    fs::create_directories(Cache("1.1")->folder());
     fs::copy_file(Cache("1.0 content-a")->FileOf("ui.sample"), Cache("1.1")->FileOf("ui.sample"));
     EXPECT_TRUE(PaintedAfresh(Cache("1.1")));
     EXPECT_TRUE(PaintedAfresh(Cache("1.0 content-a"), nullptr, 20)) << "another size (another window)";
     EXPECT_FALSE(PaintedAfresh(Cache("1.0 content-a"), nullptr, 20));
+}
+
+TEST_F(PictureCacheTest, ANewVersionLetsGoOfWhatEarlierOnesKeptAndOfNothingElse) {
+    auto old = Cache("1.0"), current = Cache("1.1");
+    PaintedAfresh(old);
+    PaintedAfresh(current);
+    const fs::path mine = folder / "notes.txt", alike = folder / "not-a-version";
+    std::ofstream(mine) << "the player's";
+    fs::create_directories(alike);
+    current->ForgetOtherVersions();
+    EXPECT_FALSE(fs::exists(old->folder()));
+    EXPECT_FALSE(PaintedAfresh(current)) << "its own files stay";
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(alike));
 }
 
 TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenMeansNoCacheAndOneLine) {

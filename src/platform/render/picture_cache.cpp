@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,8 +57,38 @@ uint64_t Fnv1a(const void* data, size_t size, uint64_t hash) {
     return hash;
 }
 
+namespace {
+
+std::string Hex(uint64_t v) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
+    return hex;
+}
+
+// The folders this cache makes: sixteen hex digits, and nothing else in the folder is touched.
+bool IsVersionFolder(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ec;
+    return name.size() == 16 && entry.is_directory(ec) && std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
+}
+
+}  // namespace
+
 PictureCache::PictureCache(std::string folder, std::string version)
-    : folder_(std::move(folder)), version_(std::move(version)) {}
+    : root_(std::move(folder)),
+      folder_(root_ + "/" + Hex(Fnv1a(version.data(), version.size()))),
+      version_(std::move(version)) {}
+
+void PictureCache::ForgetOtherVersions() const {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root_, ec)) {
+        if (!IsVersionFolder(entry) || entry.path() == fs::path(folder_)) continue;
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
+}
 
 std::string PictureCache::DefaultFolder() {
     if (std::string xdg = Env("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/tallowfort2";
@@ -66,9 +98,7 @@ std::string PictureCache::DefaultFolder() {
 
 std::string PictureCache::FileOf(const std::string& name) const {
     const std::string key = version_ + '\n' + name;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(key.data(), key.size())));
-    return folder_ + "/" + hex + ".pic";
+    return folder_ + "/" + Hex(Fnv1a(key.data(), key.size())) + ".pic";
 }
 
 bool PictureCache::Recall(const std::string& name, Picture& picture) const {

@@ -1,7 +1,8 @@
 // Painted pictures kept on disk, so that the next start of a window draws from there instead of
-// painting again. A file is named by a hash of the picture's name and the game's version (its
-// content and its build), and holds both in full, the picture's frame and a hash of its pixels:
-// a damaged, truncated or foreign file never passes and is painted again and overwritten.
+// painting again. Each version of the game (its content and its build) has a folder of its own,
+// and a file is named by a hash of the picture's name; it holds the version and the name in full,
+// the picture's frame and a hash of its pixels: a damaged, truncated or foreign file never passes
+// and is painted again and overwritten.
 #pragma once
 
 #include <atomic>
@@ -23,6 +24,11 @@ class PictureCache final : public PictureStore {
     // folder that cannot be written says so in one line and is not tried again.
     void Keep(const std::string& name, const Picture& picture) const override;
 
+    // Removes what earlier versions kept here (their folders), so that updates and rebuilds do
+    // not pile up pictures nobody will draw again.
+    void ForgetOtherVersions() const;
+
+    // The folder of this version's files.
     const std::string& folder() const { return folder_; }
     std::string FileOf(const std::string& name) const;
 
@@ -30,6 +36,7 @@ class PictureCache final : public PictureStore {
     static std::string DefaultFolder();
 
   private:
+    std::string root_;
     std::string folder_;
     std::string version_;
     mutable std::atomic<bool> unwritable_{false};

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app_run.h"
+#include "settings/settings_test_support.h"
 
 namespace {
 
@@ -105,11 +106,25 @@ TEST_F(AppTest, HelpAndVersion) {
     Outcome help = Tallowfort("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* opt : {"--headless", "--frames", "--seed", "--data-dir", "--screenshot", "--window",
-                            "--fullscreen", "--mute", "--version", "--trace", "--script"})
+                            "--fullscreen", "--mute", "--version", "--trace", "--script", "--fps", "--stats"})
         EXPECT_NE(help.output.find(opt), std::string::npos) << opt;
     Outcome version = Tallowfort("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.output.find("Tallowfort 2"), std::string::npos);
+}
+
+// A full disk used to lose the session's progress with exit status 0: the last save at exit
+// must fail the run, in one line naming the file and why.
+TEST_F(AppTest, ALastSaveThatCannotBeWrittenFailsTheRunNamingTheFileAndWhy) {
+    tf::testing::SmallDisk disk(Dir() + "/disk", "1m");
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    disk.Fill();
+    Outcome r = Tallowfort("--headless --frames 2 --mute --data-dir " + Dir() + "/disk", "", dir / "err");
+    disk.Unfill();
+    EXPECT_EQ(r.status, 1) << r.errors;
+    const std::string last = r.errors.substr(r.errors.rfind('\n', r.errors.size() - 2) + 1);
+    for (const char* part : {"tallowfort: ", "/disk/settings.db", "disk is full"})
+        EXPECT_NE(last.find(part), std::string::npos) << part << " in the last line of: " << r.errors;
 }
 
 TEST_F(AppTest, CorruptSettingsFileIsSetAsideAndTheGameRuns) {

@@ -26,6 +26,7 @@ using testing::CountErrors;
 using testing::KillAfterSession;
 using testing::LogCapture;
 using testing::ReadWholeFile;
+using testing::SmallDisk;
 using testing::TempDir;
 
 // A player's progress as the game writes it.
@@ -147,41 +148,6 @@ TEST(SettingsStoreStatus, WhenNoFreshFileCanBeMadeTheSessionPlaysOnInMemory) {
     EXPECT_EQ(notices.size(), 1u) << Describe(notices);
     EXPECT_TRUE(HasNotice(notices, SaveNotice::Kind::NotSaving, "cannot rename x")) << Describe(notices);
 }
-
-// A small tmpfs of the test's own: a real full disk and a real read-only mount. Mounting needs
-// root with CAP_SYS_ADMIN; elsewhere the tests that need one are skipped.
-class SmallDisk {
-  public:
-    SmallDisk(const std::string& at, const char* size) : at_(at) {
-        fs::create_directory(at_);
-        const std::string options = std::string("size=") + size;
-        if (mount("tmpfs", at_.c_str(), "tmpfs", 0, options.c_str()) != 0)
-            problem_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (problem_.empty()) umount2(at_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    const std::string& problem() const { return problem_; }
-    bool SetReadOnly(bool readOnly) {
-        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
-        return mount("tmpfs", at_.c_str(), "tmpfs", flags, nullptr) == 0;
-    }
-    // Writes a filler file until the disk refuses.
-    void Fill() {
-        std::ofstream filler(at_ + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
-    }
-    void Unfill() { fs::remove(at_ + "/filler"); }
-
-  private:
-    std::string at_;
-    std::string problem_;
-};
 
 TEST(SettingsFullDisk, AFailedSaveIsNotSuccessAndIsRetriedAtTheNextSavePoint) {
     TempDir dir;

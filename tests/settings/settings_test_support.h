@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,5 +111,40 @@ inline int CountErrors(const std::string& logText) {
         ++n;
     return n;
 }
+
+// A small tmpfs of the test's own: a real full disk and a real read-only mount. Mounting needs
+// root with CAP_SYS_ADMIN; elsewhere the tests that need one are skipped.
+class SmallDisk {
+  public:
+    SmallDisk(const std::string& at, const char* size) : at_(at) {
+        std::filesystem::create_directory(at_);
+        const std::string options = std::string("size=") + size;
+        if (mount("tmpfs", at_.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            problem_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (problem_.empty()) umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    const std::string& problem() const { return problem_; }
+    bool SetReadOnly(bool readOnly) {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return mount("tmpfs", at_.c_str(), "tmpfs", flags, nullptr) == 0;
+    }
+    // Writes a filler file until the disk refuses.
+    void Fill() {
+        std::ofstream filler(at_ + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    void Unfill() { std::filesystem::remove(at_ + "/filler"); }
+
+  private:
+    std::string at_;
+    std::string problem_;
+};
 
 }  // namespace tf::testing

@@ -21,7 +21,7 @@ constexpr long long kGiveUpFrames = 20000;
 tf::EngineConfig Window() {
     tf::EngineConfig c;
     c.headless = false;
-    c.vsync = false;
+    c.fps = 0;
     c.mute = true;
     c.memorySettings = true;
     c.windowWidth = 1280;

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "camera/camera_design.h"
+#include "firecrackers/firecracker_tables_loader.h"
 #include "gift/gift_design.h"
 #include "items/item_design.h"
+#include "level/game_data.h"
 #include "level/level_design.h"
 #include "menu/menu_design.h"
+#include "platform/audio/clip_library.h"
 #include "play/hud_cover_check.h"
 #include "play/load_map.h"
 #include "play/mission_table.h"
+#include "sound/game_clips.h"
 #include "tutorial/lesson_waves.h"
 
 namespace tf {
@@ -19,14 +23,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Map numbers past the bonus map are looked for up to here.
+constexpr int kHighestMapNumber = 999;
+
+// `file` empty: each problem names its file already.
 void Report(std::ostream& out, int& count, const std::string& file,
             const std::vector<std::string>& problems) {
-    for (const std::string& p : problems) out << file << ": " << p << "\n";
+    for (const std::string& p : problems) out << (file.empty() ? "" : file + ": ") << p << "\n";
     count += static_cast<int>(problems.size());
 }
 
-// The map files in play order; files that are not maps are reported.
-std::vector<std::string> MapFiles(const std::string& dataDir, std::ostream& out, int& count) {
+struct NumberedMapFile {
+    int number;
+    std::string path;
+};
+
+// The map files in play order: every number from 1 to the bonus map's (the Menu's marker plays
+// it), and any later one. The Play scene counts the files from 1, so a missing number would
+// silently cut the campaign short there: it is named, a run of missing numbers in one line.
+// Files in the folder that are not maps in sequence are reported too.
+std::vector<NumberedMapFile> MapFiles(const std::string& dataDir, std::ostream& out, int& count) {
     const std::string folder = dataDir + "/maps";
     std::error_code error;
     std::set<std::string> present;
@@ -36,10 +52,25 @@ std::vector<std::string> MapFiles(const std::string& dataDir, std::ostream& out,
         Report(out, count, folder, {"cannot be read (" + error.message() + ")"});
         return {};
     }
-    std::vector<std::string> files;
-    for (int n = 1; present.erase(fs::path(MapFilePath(dataDir, n)).filename().string()); ++n)
-        files.push_back(MapFilePath(dataDir, n));
-    if (files.empty()) Report(out, count, MapFilePath(dataDir, 1), {"missing; maps are numbered from 1"});
+    auto name = [&](int n) { return fs::path(MapFilePath(dataDir, n)).filename().string(); };
+    int last = GameData::GetMapBonusIndex();
+    for (int n = last + 1; n <= kHighestMapNumber; ++n)
+        if (present.count(name(n))) last = n;
+    std::vector<NumberedMapFile> files;
+    for (int n = 1; n <= last; ++n) {
+        if (present.erase(name(n))) {
+            files.push_back({n, MapFilePath(dataDir, n)});
+            continue;
+        }
+        int end = n;
+        while (end < last && !present.count(name(end + 1))) ++end;
+        const std::string through = end > n ? " (and every map after it through " + name(end) + ")" : "";
+        Report(out, count, MapFilePath(dataDir, n),
+               {"missing" + through + "; the game plays maps 1 to " + std::to_string(last) +
+                " numbered without gaps, map " + std::to_string(GameData::GetMapBonusIndex()) +
+                " the bonus map"});
+        n = end;
+    }
     for (const std::string& stray : present)
         Report(out, count, folder + "/" + stray,
                {"is not a map file in sequence (map01.json, map02.json, ... without gaps)"});
@@ -61,18 +92,15 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
     const std::string enemiesFile = EnemiesDataPath(dataDir);
     const EnemyData enemies = ReadEnemiesFile(enemiesFile);
     Report(out, count, enemiesFile, enemies.problems);
-    const std::vector<std::string> files = MapFiles(dataDir, out, count);
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string& file = files[i];
-        const MapFile map = ReadCheckedMap(file, enemies, SlotOfMap(static_cast<int>(i) + 1));
-        Report(out, count, file, map.problems);
-        if (i == 0) Report(out, count, file, TeachingMapProblems(map, enemies));
-        if (map.data) Report(out, count, file, FieldUnderHudProblems(*map.data));
+    const std::vector<NumberedMapFile> files = MapFiles(dataDir, out, count);
+    for (const NumberedMapFile& file : files) {
+        const MapFile map = ReadCheckedMap(file.path, enemies, SlotOfMap(file.number));
+        Report(out, count, file.path, map.problems);
+        if (file.number == 1) Report(out, count, file.path, TeachingMapProblems(map, enemies));
+        if (map.data) Report(out, count, file.path, FieldUnderHudProblems(*map.data));
     }
     const std::string missionsFile = dataDir + "/missions.json";
-    const MissionTableLoad missions = LoadMissionTable(missionsFile);
-    for (const std::string& p : missions.problems) out << p << "\n";  // each names its file
-    count += static_cast<int>(missions.problems.size());
+    Report(out, count, "", LoadMissionTable(missionsFile).problems);
     const std::pair<const char*, std::string (*)(const std::string&)> designs[] = {
         {"level.json", LevelDesignProblem},
         {"menu.json", MenuDesignProblem},
@@ -84,9 +112,15 @@ int CheckContent(const std::string& dataDir, std::ostream& out) {
         if (const std::string problem = problemOf(file); !problem.empty())
             Report(out, count, file, {problem});
     }
+    // Both loaders name their file in every problem.
+    const std::string firecrackersFile = dataDir + "/firecrackers.json";
+    Report(out, count, "", LoadFirecrackerTables(firecrackersFile).problems);
+    const std::string soundsFile = dataDir + "/sounds.json";
+    ClipLibrary clips;
+    Report(out, count, "", GameClips::Load(clips, soundsFile).errors);
     out << "checked " << enemiesFile << ", " << missionsFile
-        << ", the level, Menu, gift, camera and item files and " << files.size() << " map file(s): " << count
-        << " problem(s)\n";
+        << ", the level, Menu, gift, camera, item, firecracker and sound files and " << files.size()
+        << " map file(s): " << count << " problem(s)\n";
     return count;
 }
 

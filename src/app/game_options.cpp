@@ -1,5 +1,7 @@
 #include "app/game_options.h"
 
+#include <algorithm>
+
 #include "level/game_data.h"
 #include "progress/current_play.h"
 #include "progress/game_state.h"
@@ -49,12 +51,31 @@ void AddGameOptions(CommandLine& cl, GameOptions& o) {
                [&o](const std::string& v) { o.cacheDir = v; });
     cl.AddFlag("--no-rewards", "no reward breaks: every rewarded video reads as not ready",
                [&o] { o.noRewards = true; });
+    cl.AddValue("--fps", "N",
+                "windowed frames a second for this run (0: as many as the machine can, without vsync); "
+                "by default the setting \"" +
+                    std::string(kFramesPerSecondKey) + "\", else the display's refresh",
+                [&o](const std::string& v) {
+                    long long n = 0;
+                    std::string err = CommandLine::ParseInt("--fps", v, 0, kMostFramesPerSecond, n);
+                    o.fps = static_cast<int>(n);
+                    return err;
+                });
+    cl.AddFlag("--stats",
+               "print at exit one JSON line: frames, mean and 99th-percentile frame time, renderer",
+               [&o] { o.stats = true; });
     cl.AddOptionalValue("--check-content", "DIR",
                         "check the game's data files (default: those it plays with) and exit",
                         [&o](const std::string& v) {
                             o.checkContent = v;
                             return std::string();
                         });
+}
+
+int ChosenFrameRate(const GameOptions& o, int stored) {
+    if (o.fps) return *o.fps;
+    if (stored < 0) return EngineConfig::kDisplayRate;
+    return std::min(stored, kMostFramesPerSecond);
 }
 
 std::string CheckCombination(const GameOptions& o) {

@@ -18,7 +18,16 @@ struct GameOptions {
     std::optional<std::string> content;       // --content DIR: designer data other than the shipped
     std::optional<std::string> cacheDir;      // --cache-dir DIR: where a window keeps painted pictures
     bool noRewards = false;                   // --no-rewards: no reward breaks, videos never ready
+    std::optional<int> fps;                   // --fps N: windowed frames a second (0: uncapped)
+    bool stats = false;                       // --stats: frame times as one JSON line at exit
 };
+
+// The settings entry that keeps the player's frame rate: absent (or -1) the display's, 0 uncapped.
+inline constexpr const char* kFramesPerSecondKey = "FramesPerSecond";
+inline constexpr int kMostFramesPerSecond = 1000;
+// The frame rate to run at: --fps, else the settings entry (a bad stored value reads as the
+// nearest valid one), else the display's.
+int ChosenFrameRate(const GameOptions& o, int stored);
 
 void AddGameOptions(CommandLine& cl, GameOptions& out);
 // Options that cannot go together ("" when they can).

@@ -23,7 +23,10 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/settings/settings_store.h"
 #include "play/play_scene.h"
+#include "presentation/save_notice_banner.h"
 
 int main(int argc, char** argv) {
     tf::EngineOptions options;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     if (game.content) tf::SetContentDir(*game.content);
     if (game.checkContent) {
         const std::string& dir = game.checkContent->empty() ? tf::ContentDir() : *game.checkContent;
+        tf::log::SetQuiet(true);  // the check prints every problem itself, once
         return tf::CheckContent(dir, std::cout) == 0 ? 0 : 1;
     }
     // A script is read and checked in full before anything runs, so a mistake in step 9 does not
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
     tf::RegisterMenuScenes(world);
     tf::RegisterOutroScene(world);
     tf::CreateNotificationRuntime(world);
+    tf::SaveNoticeBanner::Create(world);
     const auto online = tf::InstallOnlineServices(engine, {options.config.headless, game.noRewards});
     tf::CreateOnlineServiceObjects(world);
     if (std::string refused = tf::app::ApplyChoice(game); !refused.empty()) {
@@ -118,16 +123,27 @@ int main(int argc, char** argv) {
     world.LoadScene(game.map || game.autoplay ? tf::kPlayScene : tf::kStartScene);
     world.EndFrame();  // build it now, so the very first frame already shows it
 
+    engine.SetFrameRate(tf::app::ChosenFrameRate(
+        game, engine.settings().GetInt(tf::app::kFramesPerSecondKey, tf::EngineConfig::kDisplayRate)));
     for (long long frame = 0; !engine.quitRequested() && (options.frames < 0 || frame < options.frames);
-         ++frame) {
-        engine.RunFrame();
-        engine.PaceFrame();
-    }
+         ++frame)
+        engine.RunPacedFrame();
+    if (game.stats) std::printf("%s\n", engine.frameStats().Json(engine.renderer().drawing()).c_str());
     if (runner && !runner->finished())
         runner->RunEnded(engine.quitRequested()
                              ? "the game quit"
                              : "the run stopped after --frames " + std::to_string(options.frames));
-    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) return 1;
-    if (runner) return runner->exitCode();
-    return bot ? bot->exitCode() : 0;
+    int status = runner ? runner->exitCode() : bot ? bot->exitCode() : 0;
+    if (!options.screenshot.empty() && !engine.SaveScreenshot(options.screenshot)) status = 1;
+    // The last save point: what it cannot write is lost, and the exit status must say so.
+    engine.settings().Flush();
+    if (const tf::SaveStatus saved = engine.settings().saveStatus(); !saved.saving) {
+        const std::string file = engine.dataDir() + "settings.db";
+        const bool named = saved.reason.find(file) != std::string::npos;
+        std::fprintf(
+            stderr, "tallowfort: %s\n",
+            (named ? saved.reason : "progress was not saved to " + file + ": " + saved.reason).c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
 }

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_fields.h"
+
 namespace tf::app {
 
 namespace {
@@ -56,7 +58,8 @@ std::string ActionOf(const json& step) {
         action = key;
     }
     if (action.empty())
-        throw Malformed{"has no action (tap, drag, wheel, key, wait, waitFor, expect, screenshot, list or prepare)"};
+        throw Malformed{
+            "has no action (tap, drag, wheel, key, wait, waitFor, expect, screenshot, list or prepare)"};
     for (const auto& [key, value] : step.items())
         if (key != action && key != "note" && !kAllowed.at(action).count(key))
             throw Malformed{"\"" + key + "\" is not part of a \"" + action + "\" step"};
@@ -275,6 +278,10 @@ LoadedScript ParseScript(const std::string& text, const std::string& file) {
     LoadedScript out;
     out.script.file = file;
     json steps;
+    if (std::string deep = NestingProblem(text); !deep.empty()) {
+        out.error = file + ": " + deep;  // never parsed: walking it would run out of stack
+        return out;
+    }
     try {
         steps = json::parse(text);
     } catch (const json::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/audio/audio.h"
@@ -33,7 +34,7 @@ RendererConfig RendererConfigFor(const EngineConfig& c) {
     r.width = c.windowWidth;
     r.height = c.windowHeight;
     r.fullscreen = c.fullscreen;
-    r.vsync = c.vsync;
+    r.vsync = c.fps == EngineConfig::kDisplayRate;
     return r;
 }
 }  // namespace
@@ -126,7 +127,7 @@ void Engine::RunFrame() {
     physics_->Step(t.deltaTime());
     renderer_->Animate(t.deltaTime(), t.unscaledDeltaTime());
     audio_->Update(t.unscaledDeltaTime());
-    renderer_->Render();
+    if (drawInFrame_) Draw();
     world_.ResumeEndOfFrame();
     settings_->Flush();
     trace::Flush();
@@ -179,14 +180,59 @@ bool Engine::SaveScreenshot(const std::string& path) {
     return renderer_->SavePng(path);
 }
 
-void Engine::PaceFrame() {
-    if (config_.headless) return;
-    // With vsync the present already waits; this keeps 60 Hz on displays that do not.
-    const uint64_t frameMs = 1000 / 60;
-    uint64_t now = SDL_GetTicks64();
-    if (lastTickMs_ != 0 && now < lastTickMs_ + frameMs)
-        SDL_Delay(static_cast<uint32_t>(lastTickMs_ + frameMs - now));
-    lastTickMs_ = SDL_GetTicks64();
+namespace {
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+void Engine::Draw() {
+    if (!renderer_->windowed()) {
+        stats_.FrameStarted(Now());  // headless: the frame as a whole
+        return;
+    }
+    const double now = Now();
+    stats_.FrameStarted(now);
+    renderer_->Render();
+    nextDraw_ = std::max(nextDraw_ + drawInterval_, now);
+}
+
+void Engine::SetFrameRate(int fps) {
+    config_.fps = fps;
+    const int display = renderer_->displayRefreshRate();
+    const bool vsync = fps == EngineConfig::kDisplayRate || fps == display;
+    renderer_->SetVsync(vsync);
+    // Vsync paces drawing where the driver honours it; the interval keeps that pace where it
+    // does not (a virtual display, some software renderers).
+    drawInterval_ = fps == 0 ? 0 : 1.0 / (fps > 0 ? fps : display);
+}
+
+void Engine::RunPacedFrame() {
+    if (!renderer_->windowed()) return RunFrame();
+    double now = Now();
+    if (nextLogic_ < 0) {
+        nextLogic_ = now;
+        SetFrameRate(config_.fps);
+    }
+    // Until the logic frame is due the picture is drawn again at the display's pace (a display
+    // faster than 60 Hz is then served on time), or the time is slept away.
+    // A draw due within this of a logic frame goes with it.
+    constexpr double kSlack = 0.002;
+    while (now < nextLogic_) {
+        if (now + kSlack >= nextDraw_) {
+            Draw();
+        } else {
+            const double wait = std::min(nextLogic_, nextDraw_) - now;
+            if (wait > 0.001) SDL_Delay(static_cast<uint32_t>(wait * 1000));
+        }
+        now = Now();
+    }
+    drawInFrame_ = now + kSlack >= nextDraw_;
+    RunFrame();
+    drawInFrame_ = true;
+    constexpr double kStall = 0.1;
+    nextLogic_ = std::max(nextLogic_ + GameTime::kFrameSeconds, Now() - kStall);
 }
 
 }  // namespace tf

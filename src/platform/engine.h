@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/frame_stats.h"
 
 namespace tf {
 
@@ -36,7 +37,11 @@ struct EngineConfig {
     int windowWidth = 854;
     int windowHeight = 480;
     bool fullscreen = false;
-    bool vsync = true;
+    // Windowed frames drawn a second: kDisplayRate follows the display (with vsync), 0 draws as
+    // fast as the machine can (no vsync), N paces drawing to N a second. Game time does not
+    // follow: logic frames stay 1/60 s each and run as real time makes them due.
+    static constexpr int kDisplayRate = -1;
+    int fps = kDisplayRate;
     // Folder of the settings file and log; empty: the per-user data folder.
     std::string dataDir;
     // Settings kept in memory only (tests).
@@ -81,8 +86,14 @@ class Engine {
     void RequestQuit() { quit_ = true; }
     // Writes the last drawn frame as PNG; false (and an error line) when it cannot.
     bool SaveScreenshot(const std::string& path);
-    // Windowed runs wait for the next 1/60 s tick; headless runs go as fast as they can.
-    void PaceFrame();
+    // One logic frame of a run. Headless, at once. In a window, once real time has made it due
+    // (1/60 s after the last), drawing meanwhile at the chosen rate; after a stall it starts
+    // again from now rather than racing to catch up.
+    void RunPacedFrame();
+    // As EngineConfig::fps; a window switches vsync to match.
+    void SetFrameRate(int fps);
+    // Frames drawn (headless: run) so far, and how long they took.
+    const FrameStats& frameStats() const { return stats_; }
 
   private:
     void DispatchPointer();
@@ -94,8 +105,13 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
+    void Draw();
     bool quit_ = false;
-    uint64_t lastTickMs_ = 0;
+    bool drawInFrame_ = true;  // RunFrame draws; paced runs draw at their own rate
+    double drawInterval_ = 0;  // seconds between draws; 0: as fast as vsync (or the machine) allows
+    double nextLogic_ = -1;
+    double nextDraw_ = 0;
+    FrameStats stats_;
     std::weak_ptr<GameObject> pressed_;  // the object that got the pointer down
 };
 

@@ -56,5 +56,14 @@ TEST(ScriptKeys, NamesAsAScriptWritesThemBecomeWhatTheKeyInputReports) {
     for (const auto& [written, reported] : cases) EXPECT_EQ(KeyInputName(written), reported) << written;
 }
 
+// A script nested far deeper than any list of steps is refused in one line, as a data file is,
+// before anything walks it (a step is shown as written, which for such a value ran out of stack).
+TEST(ScriptParse, AScriptNestedTooDeepIsRefusedInOneLine) {
+    const std::string deep = "[{\"tap\": " + std::string(20000, '[') + std::string(20000, ']') + "}]";
+    const LoadedScript loaded = ParseScript(deep, "deep.json");
+    EXPECT_EQ(loaded.error, "deep.json: nested more than 100 levels deep");
+    EXPECT_TRUE(loaded.script.steps.empty());
+}
+
 }  // namespace
 }  // namespace tf::app

@@ -40,24 +40,28 @@ TEST(ContentCheck, TheShippedDataHasNoProblems) {
 TEST(ContentCheck, EveryProblemOfAFolderIsPrintedWithItsFile) {
     const std::string dir = Fixture("data_bad");
     std::ostringstream out;
-    EXPECT_EQ(CheckContent(dir, out), 9) << out.str();
+    EXPECT_EQ(CheckContent(dir, out), 12) << out.str();
     const std::vector<std::string> lines = Lines(out.str());
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map01.json: tutorial", "map 1 teaches the game"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map01.json: buildSpots[1] at (0.50, 1.80)",
                            "under the map and wave bar"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/map02.json: isTurnAutomatic", "never be won"));
-    EXPECT_TRUE(HasProblem(lines, dir + "/maps/map04.json", "not a map file in sequence"));
+    EXPECT_TRUE(HasProblem(lines, dir + "/maps/map03.json", "missing; the game plays maps 1 to 50"));
+    EXPECT_TRUE(
+        HasProblem(lines, dir + "/maps/map05.json", "missing (and every map after it through map50.json)"));
     EXPECT_TRUE(HasProblem(lines, dir + "/maps/readme.txt", "not a map file in sequence"));
     EXPECT_TRUE(HasProblem(lines, dir + "/missions.json: missionStar", "must hold 100"));
     EXPECT_TRUE(HasProblem(lines, dir + "/gift.json: hourTarget", "must be a number"));
     EXPECT_TRUE(HasProblem(lines, dir + "/camera.json: indicators", "must be a number"));
     EXPECT_TRUE(HasProblem(lines, dir + "/items.json: bomb.radius", "must be a number"));
-    EXPECT_NE(out.str().find("2 map file(s): 9 problem(s)"), std::string::npos) << out.str();
+    EXPECT_TRUE(HasProblem(lines, dir + "/firecrackers.json", "cannot be read"));
+    EXPECT_TRUE(HasProblem(lines, dir + "/sounds.json", "cannot open"));
+    EXPECT_NE(out.str().find("3 map file(s): 12 problem(s)"), std::string::npos) << out.str();
 }
 
 TEST(ContentCheck, AFolderWithoutDataIsReportedNotFatal) {
     std::ostringstream out;
-    EXPECT_EQ(CheckContent(Fixture("no_such_folder"), out), 8) << out.str();
+    EXPECT_EQ(CheckContent(Fixture("no_such_folder"), out), 10) << out.str();
     EXPECT_NE(out.str().find("enemies.json: cannot be read"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("/maps: cannot be read"), std::string::npos) << out.str();
 }
@@ -107,6 +111,76 @@ TEST(ContentCheck, ABrokenCopyOfAnyShippedMapIsNamed) {
         EXPECT_TRUE(HasProblem(Lines(out.str()), file + ": " + c.path, c.reason)) << out.str();
     }
     std::filesystem::remove_all(scratch);
+}
+
+// Every file the game loads is checked, and a file that is gone is named: the Play scene counts
+// the map files from 1, so a map missing anywhere up to the bonus map cut the campaign short
+// without a word. Each case breaks a copy of the shipped data in a few ways at once (each problem
+// on a line of its own) and puts it back after.
+TEST(ContentCheck, AFileOfTheShippedDataThatIsGoneOrBrokenIsNamedInOneLine) {
+    namespace fs = std::filesystem;
+    std::string scratch = (fs::temp_directory_path() / "tf-content-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(scratch.data()), nullptr) << scratch;
+    const std::string dir = scratch + "/data";
+    fs::copy(DataDir(), dir, fs::copy_options::recursive);
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    auto edit = [&](const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json j = nlohmann::json::parse(std::ifstream(dir + "/" + file));
+        change(j);
+        std::ofstream(dir + "/" + file) << j.dump(1);
+    };
+    struct Problem {
+        const char* file;  // the file its line starts with
+        const char* reason;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::vector<Problem> problems;     // every problem the check must print, and no other
+        std::vector<std::string> touched;  // put back from the shipped data after the case
+    };
+    const Case cases[] = {
+        {"gone or wrong",
+         [&] {
+             for (const char* f : {"maps/map20.json", "maps/map30.json", "maps/map31.json", "maps/map32.json",
+                                   "maps/map50.json"})
+                 fs::remove(dir + "/" + f);
+             edit("firecrackers.json", [](nlohmann::json& j) { j["minigun"]["price"] = "cheap"; });
+             edit("sounds.json", [](nlohmann::json& j) { j.erase("GameController.clipWin"); });
+         },
+         {{"maps/map20.json", "missing; the game plays maps 1 to 50"},
+          {"maps/map30.json", "missing (and every map after it through map32.json)"},
+          {"maps/map50.json",
+           "missing; the game plays maps 1 to 50 numbered without gaps, map 50 the bonus map"},
+          {"firecrackers.json", "minigun.price"},
+          {"sounds.json", "the game's clip 'GameController.clipWin' is missing"}},
+         {"maps/map20.json", "maps/map30.json", "maps/map31.json", "maps/map32.json", "maps/map50.json",
+          "firecrackers.json", "sounds.json"}},
+        {"nested 20,000 levels deep",
+         [&] {
+             for (const char* f : {"firecrackers.json", "sounds.json", "maps/map07.json"})
+                 std::ofstream(dir + "/" + f) << deep;
+         },
+         {{"firecrackers.json", "nested more than 100 levels deep"},
+          {"sounds.json", "nested more than 100 levels deep"},
+          {"maps/map07.json", "nested more than 100 levels deep"}},
+         {"firecrackers.json", "sounds.json", "maps/map07.json"}},
+        {"firecrackers.json deleted",
+         [&] { fs::remove(dir + "/firecrackers.json"); },
+         {{"firecrackers.json", "cannot be read"}},
+         {"firecrackers.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakIt();
+        std::ostringstream out;
+        EXPECT_EQ(CheckContent(dir, out), static_cast<int>(c.problems.size())) << out.str();
+        for (const Problem& p : c.problems)
+            EXPECT_TRUE(HasProblem(Lines(out.str()), dir + "/" + p.file, p.reason)) << out.str();
+        for (const std::string& f : c.touched)
+            fs::copy_file(DataDir() + "/" + f, dir + "/" + f, fs::copy_options::overwrite_existing);
+    }
+    fs::remove_all(scratch);
 }
 
 class ContentLoadMap : public enemy_testing::EnemyTest {};

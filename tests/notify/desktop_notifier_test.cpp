@@ -68,8 +68,10 @@ TEST_F(DesktopNotifier, RefusesANotificationWithoutAClearTime) {
 }
 
 TEST_F(DesktopNotifier, AnUnreadableListIsKeptAsideAndReplaced) {
-    for (const char* stored : {"{not json", "{\"a\":1}", "[{\"group\":\"a\"}]"}) {
-        SCOPED_TRACE(stored);
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    for (const std::string& stored :
+         {std::string("{not json"), std::string("{\"a\":1}"), std::string("[{\"group\":\"a\"}]"), deep}) {
+        SCOPED_TRACE(stored.substr(0, 40));
         store->SetString(kPendingNotificationsKey, stored);
         log::ClearCaptured();
         EXPECT_TRUE(notifier->Pending().empty());

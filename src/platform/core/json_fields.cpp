@@ -85,11 +85,13 @@ std::string ShownValue(const nlohmann::json& value) {
     return text.size() > kShown ? text.substr(0, kShown - 3) + "..." : text;
 }
 
+std::string NestingProblem(std::string_view text) {
+    if (NestingDepth(text, kMaxJsonDepth) <= kMaxJsonDepth) return "";
+    return "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+}
+
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& problem) {
-    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        problem = "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
-        return std::nullopt;
-    }
+    if (problem = NestingProblem(text); !problem.empty()) return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         problem = "not valid JSON";

@@ -21,6 +21,8 @@ class FieldError : public std::runtime_error {
 // Data files nest lists and objects a few levels deep. A file nested far deeper is refused before
 // it is parsed: walking, copying or printing it would run out of stack.
 inline constexpr int kMaxJsonDepth = 100;
+// "nested more than 100 levels deep" for such a text, else "" (the text is not parsed).
+std::string NestingProblem(std::string_view text);
 // The document, or nullopt with `problem` set to "not valid JSON" or "nested more than 100
 // levels deep".
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& problem);

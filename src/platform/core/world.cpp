@@ -37,6 +37,7 @@ void World::Clear() {
     destroyQueue_.clear();
     sequences_.clear();
     scheduled_.clear();
+    scheduledByOwner_.clear();
     templates_.clear();
     // Whatever outlives the world (held from outside) must not report back to it.
     for (const TickSlot& slot : behaviours_)
@@ -403,25 +404,46 @@ void World::Schedule(Behaviour& owner, const std::string& method, float delay, f
                 repeating};
     if (repeating && delay <= 0) {
         s.due = time_.time() + period;
-        scheduled_.emplace(scheduleOrder_++, s);
+        AddScheduled(std::move(s));
         owner.CallMethod(method);
         return;
     }
-    scheduled_.emplace(scheduleOrder_++, std::move(s));
+    AddScheduled(std::move(s));
+}
+
+void World::AddScheduled(Scheduled s) {
+    const uint64_t id = scheduleOrder_++;
+    scheduledByOwner_[s.ownerKey].push_back(id);
+    scheduled_.emplace(id, std::move(s));
+}
+
+std::map<uint64_t, World::Scheduled>::iterator World::EraseScheduled(
+    std::map<uint64_t, Scheduled>::iterator it) {
+    auto owned = scheduledByOwner_.find(it->second.ownerKey);
+    if (owned != scheduledByOwner_.end()) {
+        std::erase(owned->second, it->first);
+        if (owned->second.empty()) scheduledByOwner_.erase(owned);
+    }
+    return scheduled_.erase(it);
 }
 
 void World::CancelScheduled(const Behaviour& owner, const std::string* method) {
-    for (auto it = scheduled_.begin(); it != scheduled_.end();) {
-        if (it->second.ownerKey == &owner && (!method || it->second.method == *method))
-            it = scheduled_.erase(it);
-        else
-            ++it;
+    auto owned = scheduledByOwner_.find(&owner);
+    if (owned == scheduledByOwner_.end()) return;
+    std::vector<uint64_t> ids = owned->second;  // erasing edits the owner's list
+    for (uint64_t id : ids) {
+        auto it = scheduled_.find(id);
+        if (it != scheduled_.end() && (!method || it->second.method == *method)) EraseScheduled(it);
     }
 }
 
 bool World::IsScheduled(const Behaviour& owner, const std::string& method) const {
-    for (auto& [id, s] : scheduled_)
-        if (s.ownerKey == &owner && s.method == method && !s.owner.expired()) return true;
+    auto owned = scheduledByOwner_.find(&owner);
+    if (owned == scheduledByOwner_.end()) return false;
+    for (uint64_t id : owned->second) {
+        auto it = scheduled_.find(id);
+        if (it != scheduled_.end() && it->second.method == method && !it->second.owner.expired()) return true;
+    }
     return false;
 }
 
@@ -443,7 +465,7 @@ void World::RunScheduledCalls() {
             if (s.due > now) break;
             auto owner = s.owner.lock();
             if (!owner) {
-                scheduled_.erase(it);
+                EraseScheduled(it);
                 break;
             }
             std::string method = s.method;
@@ -451,7 +473,7 @@ void World::RunScheduledCalls() {
             if (repeating) {
                 s.due = s.period > 0 ? s.due + s.period : now + 1e-9;
             } else {
-                scheduled_.erase(it);
+                EraseScheduled(it);
             }
             owner->CallMethod(method);
             if (!repeating) break;

@@ -125,6 +125,8 @@ class World {
     void DestroyNow(GameObject& obj);
     void CompactBehaviours();
     void ReportIfFailed(const Sequence& s);
+    void AddScheduled(Scheduled s);
+    std::map<uint64_t, Scheduled>::iterator EraseScheduled(std::map<uint64_t, Scheduled>::iterator it);
 
     // A registered behaviour with whether it is live, read together so that the frame's tick
     // pass walks one compact list and never touches a behaviour that is asleep in a pool.
@@ -139,6 +141,9 @@ class World {
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<Sequence> sequences_;
     std::map<uint64_t, Scheduled> scheduled_;  // keyed by scheduling order
+    // The keys of each owner's calls: a slow or burn contact cancels its enemy's calls, and with
+    // thousands of enemies a walk over every call per contact made crowds quadratic.
+    std::unordered_map<const Behaviour*, std::vector<uint64_t>> scheduledByOwner_;
     uint64_t scheduleOrder_ = 0;
     std::map<std::string, std::function<void(GameObject&)>> templateBuilders_;
     std::map<std::string, std::shared_ptr<GameObject>> templates_;

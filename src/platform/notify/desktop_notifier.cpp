@@ -1,4 +1,6 @@
 // The desktop recorder of local notifications: nothing is shown, everything is written down.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json_fields.h"
@@ -109,7 +111,10 @@ class DesktopNotifier : public Notifier {
         std::vector<LocalNotification> out;
         if (text.empty()) return out;
         try {
-            json list = json::parse(text);
+            std::string problem;
+            std::optional<json> parsed = ParseJsonText(text, problem);
+            if (!parsed) FailAt("", problem);
+            const json& list = *parsed;
             if (!list.is_array()) FailAt("", "must be a list (got " + ShownValue(list) + ")");
             for (size_t i = 0; i < list.size(); ++i)
                 out.push_back(FromJson(list[i], "[" + std::to_string(i) + "]"));

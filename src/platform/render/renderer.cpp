@@ -126,7 +126,7 @@ void Renderer::PaintAheadOnNewScene(const DrawQueue& queue) {
 
 void Renderer::Render() {
     // Off screen nobody sees a frame until it is saved, so headless runs draw only then.
-    if (!backend_ || !backend_->video->window()) return;
+    if (!windowed()) return;
     DrawFrame();
     backend_->video->Present();
 }
@@ -143,6 +143,22 @@ bool Renderer::SavePng(const std::string& path) {
 
 void Renderer::ToggleFullscreen() {
     if (backend_) backend_->video->ToggleFullscreen();
+}
+
+std::string Renderer::drawing() const {
+    return backend_ ? backend_->video->drawing() : "none";
+}
+
+bool Renderer::windowed() const {
+    return backend_ && backend_->video->window();
+}
+
+int Renderer::displayRefreshRate() const {
+    return windowed() ? backend_->video->RefreshRate() : 60;
+}
+
+void Renderer::SetVsync(bool on) {
+    if (windowed()) backend_->video->SetVsync(on);
 }
 
 Vec2 Renderer::windowSize() const {

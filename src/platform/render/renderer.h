@@ -55,6 +55,11 @@ class Renderer {
     // Writes the last frame as PNG; false, with an error line, when it cannot.
     bool SavePng(const std::string& path);
     void ToggleFullscreen();
+    // A window on a display (not off screen, not nothing).
+    bool windowed() const;
+    // The display's refresh rate in Hz (60 when it does not say, or without a window).
+    int displayRefreshRate() const;
+    void SetVsync(bool on);
     // Pixels of the window's drawable area (or of the surface).
     Vec2 windowSize() const;
 
@@ -63,6 +68,8 @@ class Renderer {
     const std::string& windowFailure() const { return windowFailure_; }
     // The video driver and drawing backend in use, for the log.
     const std::string& description() const { return description_; }
+    // The drawing backend alone ("opengl", "software", "software (off screen)"; "none").
+    std::string drawing() const;
     RenderRegistry& registry() { return registry_; }
 
   private:

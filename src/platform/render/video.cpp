@@ -83,8 +83,8 @@ std::unique_ptr<Video> Video::OpenWindow(const RendererConfig& config, std::stri
     v->fullscreen_.emplace(v->window_);
     if (config.fullscreen) v->fullscreen_->Set(true);
     SDL_RendererInfo info;
-    const char* drawing = SDL_GetRendererInfo(v->renderer_, &info) == 0 ? info.name : "an unknown renderer";
-    v->description_ = std::string(SDL_GetCurrentVideoDriver()) + ", drawing with " + drawing;
+    v->drawing_ = SDL_GetRendererInfo(v->renderer_, &info) == 0 ? info.name : "an unknown renderer";
+    v->description_ = std::string(SDL_GetCurrentVideoDriver()) + ", drawing with " + v->drawing_;
     return v;
 }
 
@@ -102,6 +102,7 @@ std::unique_ptr<Video> Video::OpenSurface(int width, int height) {
         return nullptr;
     }
     v->description_ = "none (off screen), drawing with software";
+    v->drawing_ = "software (off screen)";
     return v;
 }
 
@@ -160,6 +161,17 @@ bool Video::SavePng(const std::string& path) const {
 
 void Video::ToggleFullscreen() {
     if (fullscreen_) fullscreen_->Toggle();
+}
+
+int Video::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+void Video::SetVsync(bool on) {
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) log::Record(SdlError("vsync stays as it was"));
 }
 
 }  // namespace tf

@@ -27,6 +27,8 @@ class Video {
     SDL_Renderer* renderer() const { return renderer_; }
     // The video driver and the drawing backend, for the log: "x11, drawing with opengl".
     const std::string& description() const { return description_; }
+    // The drawing backend alone: "opengl", "software"...
+    const std::string& drawing() const { return drawing_; }
     SDL_Window* window() const { return window_; }
     // Pixels of the drawable area, and the canvas fit into it.
     int width() const;
@@ -39,6 +41,9 @@ class Video {
     // Writes what the renderer's target holds now.
     bool SavePng(const std::string& path) const;
     void ToggleFullscreen();
+    // The refresh rate of the window's display in Hz; 60 when it does not say.
+    int RefreshRate() const;
+    void SetVsync(bool on);
     bool fullscreen() const { return fullscreen_ && fullscreen_->on(); }
 
   private:
@@ -49,6 +54,7 @@ class Video {
     std::optional<Fullscreen> fullscreen_;  // windows only
     bool ownsVideo_ = false;                // SDL's video subsystem was started for this window
     std::string description_;
+    std::string drawing_ = "software";
 };
 
 }  // namespace tf

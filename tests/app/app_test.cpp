@@ -36,12 +36,21 @@ size_t DistinctColours(const fs::path& png) {
     return seen.size();
 }
 
+// Also what --stats says at exit, headless as in a window: one JSON line of the frames run.
 TEST_F(AppTest, HeadlessRunWritesAPictureAndASettingsFile) {
-    Outcome r = Tallowfort("--headless --frames 120 --mute --screenshot " + Dir() + "/out.png --data-dir " +
-                           Dir() + "/data");
-    ASSERT_EQ(r.status, 0) << r.output;
+    Outcome r = Tallowfort("--headless --frames 120 --mute --stats --screenshot " + Dir() +
+                               "/out.png --data-dir " + Dir() + "/data",
+                           "", dir / "err");
+    ASSERT_EQ(r.status, 0) << r.output << r.errors;
     EXPECT_GT(DistinctColours(dir / "out.png"), 8u) << "the frame must not be blank";
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
+    const std::string last = r.output.substr(r.output.rfind('{'));
+    const nlohmann::json stats = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_TRUE(stats.is_object()) << r.output;
+    EXPECT_EQ(stats.value("frames", 0), 120) << last;
+    EXPECT_GT(stats.value("meanMs", 0.0), 0) << last;
+    EXPECT_TRUE(stats.contains("p99Ms")) << last;
+    EXPECT_EQ(stats.value("renderer", ""), "software (off screen)") << last;
 }
 
 TEST_F(AppTest, SeededHeadlessRunsRepeatExactly) {
@@ -94,7 +103,8 @@ TEST_F(AppTest, BadCommandLinesExitWithTwoNamingTheProblem) {
           Case{"--frames -5", "--frames"}, Case{"--window 10x", "--window"}, Case{"--window 800", "800"},
           Case{"--seed x1", "--seed"}, Case{"--headless=yes", "--headless"}, Case{"stray", "stray"},
           Case{"--trace", "--trace"}, Case{"--script", "--script"}, Case{"--content=", "--content"},
-          Case{"--autoplay --script s.json", "choose one"}}) {
+          Case{"--autoplay --script s.json", "choose one"}, Case{"--fps -1", "--fps"},
+          Case{"--fps 5000", "--fps"}}) {
         Outcome r = Tallowfort(std::string("--headless ") + c.args);
         EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
         EXPECT_NE(r.output.find(c.named), std::string::npos) << c.args << ": " << r.output;

@@ -10,6 +10,7 @@
 #include "firecrackers/firecracker_template.h"
 #include "items/beam_gun.h"
 #include "items/blade_pedestal.h"
+#include "items/hellfire_cannon.h"
 #include "items/item_button.h"
 #include "items/item_charges.h"
 #include "items/item_names.h"
@@ -64,8 +65,11 @@ int StandingGuns(World& w) {
 bool AutoplayBot::UseItem() {
     World& w = *gameObject()->world();
     const long long frame = w.time().frameCount();
-    // A showcase keeps its crowds for the kinds to fire on: no bomb or strike clears them.
-    if (showEveryKind || FireGunItems() || frame < nextItemFrame_) return false;
+    // A showcase keeps its crowds for the kinds to fire on: no bomb or strike clears them. A gun
+    // fired is this frame's action: a later one would replace its tap before it lands.
+    if (showEveryKind) return false;
+    if (FireGunItems()) return true;
+    if (frame < nextItemFrame_) return false;
     ItemSituation s;
     s.enemies = LivingEnemies();
     if (s.enemies.empty()) return false;
@@ -99,10 +103,20 @@ bool AutoplayBot::UseItem() {
     return true;
 }
 
-// A loaded beam gun or a ready blade tower fires while enemies are on the field.
+// A loaded beam gun or a ready blade tower fires while enemies are on the field, and a hellfire
+// cannon whose ready marker shows fires through its action menu, as its first-use hand shows (which
+// is also the only way to lift the pause that hand holds the game in).
 bool AutoplayBot::FireGunItems() {
     World& w = *gameObject()->world();
     if (LivingEnemies().empty()) return false;
+    for (const auto& obj : PlacedFirecrackers()) {
+        const HellfireCannon* cannon = obj->GetComponent<HellfireCannon>();
+        const GameObject* ready = cannon ? cannon->obj_fired.Get() : nullptr;
+        if (ready && ready->activeInHierarchy() && cannon->isFired6) {
+            StartMenuClick(*obj, "ButtonHellFire");
+            return true;
+        }
+    }
     for (GameObject* gun : w.FindAllWithTag(items::kGunTag)) {
         if (const BeamGun* b = gun->GetComponent<BeamGun>(); b && b->isCheckLoadFinish) {
             Tap(ScreenOf(*gun));

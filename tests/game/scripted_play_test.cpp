@@ -20,6 +20,7 @@
 #include "enemies/enemy_move_controller.h"
 #include "firecrackers/firecracker.h"
 #include "firecrackers/menu_button_parameter.h"
+#include "items/hellfire_cannon.h"
 #include "level/button_game.h"
 #include "level/game_controller.h"
 #include "platform/core/camera.h"
@@ -29,6 +30,7 @@
 #include "play/hud_layout.h"
 #include "play/play_scene.h"
 #include "play_controllers_reset.h"
+#include "progress/save_item.h"
 #include "progress/settings_access.h"
 #include "support/engine_config.h"
 
@@ -171,6 +173,39 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
     ASSERT_TRUE(frame.has_value());
     ASSERT_EQ(frame->width(), 854);
     ExpectPricesClearOfTheirCoins(*frame);
+}
+
+// A hellfire cannon the bot drops stops the game the first time it is charged, under a hand that
+// shows the way (tap the cannon, then its hellfire button; a tap on any other firecracker is
+// refused meanwhile). The bot follows the hand, so its play goes on instead of standing still under
+// that pause for good.
+TEST_F(ScriptedPlayTest, TheBotFiresItsHellfireCannonAsItsFirstUseHandShows) {
+    World& world = engine.world();
+    PlaySceneOptions yard;
+    yard.dataDir = YardContent();
+    yard.maps = kMap;
+    RegisterPlayScene(world, yard);
+    WriteSetting(keys::Map(), kMap);
+    SaveItem::AddNumberItem(NameItem::item6, 1);
+    GameObject* botHolder = world.CreateObject("AutoplayBot");
+    world.DontDestroyOnLoad(botHolder);
+    auto* bot = botHolder->AddComponent<app::AutoplayBot>();
+    bot->idle = false;
+    world.LoadScene(kPlayScene);
+    const auto lessonShows = [] {
+        const ButtonGame* controls = ButtonGame::instance.Get();
+        return controls && controls->PauseOwnerType() == HellfireCannon::kPauseType;
+    };
+    bool shown = false;
+    while (ReadSetting(keys::FirstItem6()) == 0 && world.time().frameCount() < kMaxFrames &&
+           bot->result().empty()) {
+        engine.RunFrame();
+        shown |= lessonShows();
+    }
+    EXPECT_TRUE(shown) << "the cannon went down and its lesson began";
+    EXPECT_EQ(ReadSetting(keys::FirstItem6()), 1) << "its first-use lesson was done";
+    EXPECT_FALSE(lessonShows());
+    EXPECT_EQ(bot->result(), "") << "the play goes on";
 }
 
 }  // namespace

@@ -25,7 +25,13 @@ void Connectivity::Update() {
     request_.reset();
     isInternet = result->ok;
     isCheckInternetFinish = true;
-    if (!result->ok) log::Info("connectivity: offline (" + result->error + ")");
+    // Probes come again and again; the log hears of going offline, not of each probe.
+    if (result->ok) {
+        offlineReason_.clear();
+    } else if (result->error != offlineReason_) {
+        offlineReason_ = result->error;
+        log::Info("connectivity: offline (" + result->error + ")");
+    }
     TF_TRACE("probe", {"ok", result->ok});
 }
 

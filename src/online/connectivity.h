@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/services/connectivity_probe.h"
@@ -32,6 +33,7 @@ class Connectivity : public ComponentT<Connectivity, Behaviour> {
 
   private:
     std::shared_ptr<ProbeRequest> request_;
+    std::string offlineReason_;  // the last failed probe's reason, logged once until it changes
 };
 
 }  // namespace tf

@@ -17,6 +17,11 @@ OnlineServicesInstalled::~OnlineServicesInstalled() = default;
 
 namespace {
 
+std::unique_ptr<HttpProbe> ChooseProbe(const OnlineChoice& choice) {
+    if (choice.headless) return MakeOfflineProbe("a headless run does not go online");
+    return MakeCurlProbe();
+}
+
 std::unique_ptr<RewardedVideo> ChooseVideo(const OnlineChoice& choice) {
     if (choice.headless) return MakeUnavailableVideo("a headless run shows no reward break");
     if (choice.noRewards) return MakeUnavailableVideo("--no-rewards");
@@ -28,7 +33,7 @@ class Installed final : public OnlineServicesInstalled {
   public:
     Installed(Engine& engine, const OnlineChoice& choice)
         : video_(ChooseVideo(choice)),
-          probe_(MakeCurlProbe()),
+          probe_(ChooseProbe(choice)),
           games_(std::make_unique<DesktopGameServices>()),
           social_(MakeDesktopSocialNetwork()),
           share_(

@@ -2,6 +2,7 @@
 // headless run, --no-rewards and the setting "RewardVideos" 0 report every video as not ready, so
 // nothing offers one and no break ever shows.
 #include "level/game_controller.h"
+#include "online/connectivity.h"
 #include "online/heart_video.h"
 #include "online/online_objects.h"
 #include "online/online_services.h"
@@ -57,6 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, OnlineStartTest,
                                            StartCase{"settingOff", {false, false}, 0, false},
                                            StartCase{"settingOn", {false, false}, 1, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A headless run (tests, bots, the balance report) never goes online: its probe answers at once,
+// offline, so a seeded run plays the same frames on any machine and never waits at its end for a
+// name lookup the network leaves unanswered. Probed again and again, it says so in the log once.
+TEST_F(OnlineFixture, AHeadlessRunIsOfflineAtOnceAndSaysSoOnce) {
+    const auto installed = InstallOnlineServices(engine, {true, false});
+    auto* connectivity = world().CreateObject("AdMobClass")->AddComponent<Connectivity>();
+    for (int i = 0; i < 3; ++i) {
+        connectivity->CheckInternet();
+        Frames(1);
+        EXPECT_TRUE(connectivity->isCheckInternetFinish) << "probe " << i << " answered in its frame";
+        EXPECT_FALSE(Connectivity::IsOnline());
+    }
+    EXPECT_EQ(EventsNamed("probe").size(), 3u);
+    const std::string line = "connectivity: offline (a headless run does not go online)";
+    const std::string text = log.text();
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line), text.rfind(line)) << "logged once";
+    Connectivity::instance = nullptr;
+}
 
 }  // namespace
 }  // namespace tf::test

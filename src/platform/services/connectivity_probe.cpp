@@ -31,6 +31,25 @@ std::unique_ptr<ProbeRequest> FinishedProbe(ProbeResult result) {
     return std::make_unique<FinishedRequest>(std::move(result));
 }
 
+namespace {
+
+class OfflineProbe final : public HttpProbe {
+  public:
+    explicit OfflineProbe(std::string reason) : reason_(std::move(reason)) {}
+    std::unique_ptr<ProbeRequest> Begin(const std::string&) override {
+        return FinishedProbe({false, reason_});
+    }
+
+  private:
+    std::string reason_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpProbe> MakeOfflineProbe(std::string reason) {
+    return std::make_unique<OfflineProbe>(std::move(reason));
+}
+
 // --- The test form: requests share one list with the probe, so either may go first.
 struct ScriptedProbe::Shared {
     std::vector<std::shared_ptr<std::optional<ProbeResult>>> open;

@@ -42,6 +42,11 @@ std::unique_ptr<HttpProbe> MakeCurlProbe(double timeoutSeconds = 5);
 // A request that has already ended with `result`.
 std::unique_ptr<ProbeRequest> FinishedProbe(ProbeResult result);
 
+// The form for runs that never go online (headless: tests, bots, benchmarks): every request ends
+// at once, failed, saying `reason`. A seeded run then plays the same frames wherever it runs, and
+// never waits at its end for a name lookup that the network does not answer.
+std::unique_ptr<HttpProbe> MakeOfflineProbe(std::string reason);
+
 // The test form: every request waits until the test answers it.
 class ScriptedProbe final : public HttpProbe {
   public:

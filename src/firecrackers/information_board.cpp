@@ -99,7 +99,7 @@ void BoardInformation::ShowInforTextEnemy(const InformationEnemy& infor) {
     SetText(texInforEnemy.tex2, "Health: " + MenuNumberText(infor.heart));
     SetText(texInforEnemy.tex3, "Speed Move: " + MenuNumberText(infor.speedMove));
     SetText(texInforEnemy.tex4, "Burned blood loss: " + MenuNumberText(infor.timeBurn) + "/s");
-    economy_events::Board("enemy");
+    ReportPage("enemy");
 }
 
 void BoardInformation::ShowInforTextFireCracker(int indexFC) {
@@ -117,7 +117,7 @@ void BoardInformation::ShowInforTextFireCracker(int indexFC) {
         SetText(row.tex4, MenuNumberText(r.lis_SpeedGun[i] / 100.0));
     }
     SetSpriteRendererUplevel(indexFC);
-    economy_events::Board("firecracker");
+    ReportPage("firecracker");
 }
 
 void BoardInformation::SetSpriteRendererUplevel(int index) {
@@ -158,7 +158,15 @@ Task BoardInformation::MoveToPos(Handle<GameObject> target, bool hideOnArrival) 
     if (!hideOnArrival) co_return;
     if (gameObject()->world()->time().timeScale() == 0) PauseToggle();
     SetShown(panel, false);
-    if (wasShown) economy_events::Board("closed");
+    if (wasShown) ReportPage("closed");
+}
+
+// Once for each page that comes into view: filling the page in view again (another row, the
+// figures after an upgrade) shows no new page.
+void BoardInformation::ReportPage(const std::string& page) {
+    if (page == reportedPage_) return;
+    reportedPage_ = page;
+    economy_events::Board(page);
 }
 
 }  // namespace tf

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "level/information_enemy.h"
@@ -91,8 +92,10 @@ class BoardInformation : public ComponentT<BoardInformation, Behaviour> {
   private:
     void Highlight(const std::vector<Handle<TextRenderer>>& names, int index) const;
     Task MoveToPos(Handle<GameObject> target, bool hideOnArrival);
+    void ReportPage(const std::string& page);
 
     Coroutine slide_;
+    std::string reportedPage_ = "closed";  // the page the trace last heard of
 };
 
 // The marker `marker` moves onto `row`: to its place first, then under it.

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 #include "presentation/shown.h"
 #include "progress/save_item.h"
 #include "progress/settings_access.h"
@@ -113,6 +114,12 @@ void BoardOpenButton::Awake() {
     ClaimInstance(instance, this);
     bInforScript = BoardInformation::instance;
     if (BoardInformation* board = bInforScript.Get()) board->OnOffBoardInfor(false);
+}
+
+void BoardOpenButton::Update() {
+    auto* picture = gameObject()->GetComponent<SpriteRenderer>();
+    if (const bool show = !BoardInformation::IsShown(); picture && picture->enabled() != show)
+        picture->SetEnabled(show);
 }
 
 void BoardOpenButton::OnPointerDown() {

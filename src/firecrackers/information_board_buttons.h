@@ -64,6 +64,9 @@ class BoardOpenButton : public ComponentT<BoardOpenButton, Behaviour> {
     Handle<BoardInformation> bInforScript;
 
     void Awake() override;
+    // The board, once shown, reaches over the button: it steps out of sight until the board is
+    // put away, so the board's close button is the one thing there to tap.
+    void Update() override;
     void OnPointerDown() override;
     void ShowBoardInformation();
 };

@@ -133,7 +133,10 @@ void ButtonShop::OnItemIn() {
     if (SpriteRenderer* panel = spriteRendererShop.Get(); panel && sp_BuyItem) panel->picture = sp_BuyItem;
     SetShown(obj_ParentButtonItem, true);
     SetShown(obj_ParentButtonGCoin, false);
-    if (const ShopController* shop = ShopController::instance.Get()) RunSeam(shop->seams.showItemBar);
+    if (const ShopController* shop = ShopController::instance.Get()) {
+        RunSeam(shop->seams.showOwnedCounts);
+        RunSeam(shop->seams.showItemBar);
+    }
 }
 
 void ButtonShop::BuyGcoin() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "level/name_enemy_firecracker.h"
 #include "platform/core/log.h"
@@ -16,12 +17,21 @@ namespace {
 constexpr std::array<EnumLevelMap, 3> kLevelMaps = {EnumLevelMap::normal, EnumLevelMap::hard,
                                                     EnumLevelMap::veryHard};
 
+// One permanent level more than `multiplier`. Single-precision sums of the step drift (three
+// steps of 0.15 make 1.4499999), so the sum is rounded to the decimals the step is written with
+// and the stored value reads as a designer wrote it.
+float NextLevelMultiplierFC(float multiplier, float step) {
+    double scale = 1;
+    while (scale < 1e6 && std::fabs(step * scale - std::round(step * scale)) > 1e-4 * scale) scale *= 10;
+    return static_cast<float>(std::round((static_cast<double>(multiplier) + step) * scale) / scale);
+}
+
 // The multiplier a kind reaches after all its upgrades, added up step by step exactly as
-// AddLevelFC does so that the float sums agree to the last bit.
+// AddLevelFC does so that the two agree to the last bit.
 float MaxLevelMultiplierFC(int index) {
     float multiplier = 1;
     for (int level = 0; level < GameData::kMaxLevelFC; ++level)
-        multiplier += GameData::GetMultiplierFC(index);
+        multiplier = NextLevelMultiplierFC(multiplier, GameData::GetMultiplierFC(index));
     return multiplier;
 }
 
@@ -87,7 +97,8 @@ void GameData::AddLevelFC(int index) {
                      " is already at the top level");
         return;
     }
-    WriteSetting(keys::FirecrackerMultiplier(index), GetLevelMultiplierFC(index) + GetMultiplierFC(index));
+    WriteSetting(keys::FirecrackerMultiplier(index),
+                 NextLevelMultiplierFC(GetLevelMultiplierFC(index), GetMultiplierFC(index)));
 }
 
 int GameData::GetLevelIndex(int index) {

@@ -70,8 +70,10 @@ void ItemDisplayInShop::Buy() {
     lastPurchaseFrame_ = frame;
     economy_events::ItemBought(enu_NameItem, price);
     FlyIcon();
-    if (const ShopSeams* seams = Seams(); seams && seams->refreshItemCount)
-        seams->refreshItemCount(enu_NameItem);
+    if (const ShopSeams* seams = Seams()) {
+        if (seams->refreshItemCount) seams->refreshItemCount(enu_NameItem);
+        RunSeam(seams->showOwnedCounts);
+    }
     ShowStoredGcoin();
     if (SaveItem::GetCoin() < price) SetShown(objAdd, false);
 }

@@ -26,6 +26,8 @@ struct ShopSeams {
     std::function<std::optional<Vec3>(NameItem item)> itemBarPlace;
     // The count label of `item` on the bar shows the stored count.
     std::function<void(NameItem item)> refreshItemCount;
+    // The owned counts on the shop's item cards show the stored counts.
+    Call showOwnedCounts;
 
     // --- Around the level.
     Query isActionMenuShown;     // the firecracker action menu is shown (or on its way in)

@@ -55,6 +55,7 @@ constexpr ButtonPlace kEndButtons[] = {
 };
 constexpr Vec2 kSwitchScale{0.6f, 0.7f};
 constexpr float kSwitchY = 0.75f;
+constexpr float kSwitchX[] = {-1.56f, -0.52f, 0.52f, 1.56f};  // in line with the social buttons
 constexpr Vec3 kGcoinLine{0.1f, 0.1f, 0};
 constexpr int kFontHeading = 28;
 
@@ -119,12 +120,16 @@ PanelParts BuildPanel(World& w) {
     }
 
     GameObject* switches = Node(w, "SettingSwitches", board, {});
-    parts.soundNormal = Button(w, ButtonEndGame::soundNormal, switches, {-1.25f, kSwitchY}, kSwitchScale,
+    parts.soundNormal = Button(w, ButtonEndGame::soundNormal, switches, {kSwitchX[0], kSwitchY}, kSwitchScale,
                                EffectsLabel(EffectsSwitchOn()), kFontSmallButton);
-    parts.soundTrack = Button(w, ButtonEndGame::soundtrack, switches, {0, kSwitchY}, kSwitchScale,
+    parts.soundTrack = Button(w, ButtonEndGame::soundtrack, switches, {kSwitchX[1], kSwitchY}, kSwitchScale,
                               MusicLabel(MusicSwitchOn()), kFontSmallButton);
-    parts.getHearts = Button(w, ButtonEndGame::getMoney, switches, {1.25f, kSwitchY}, kSwitchScale,
+    parts.getHearts = Button(w, ButtonEndGame::getMoney, switches, {kSwitchX[2], kSwitchY}, kSwitchScale,
                              "Get money", kFontSmallButton);
+    // The information board's way in that also works on the first map, where the HUD's own
+    // button stays shut.
+    Button(w, ButtonEndGame::showInformation, switches, {kSwitchX[3], kSwitchY}, kSwitchScale, "Information",
+           kFontSmallButton);
 
     FollowSwitch(parts.soundNormal, false);
     FollowSwitch(parts.soundTrack, true);

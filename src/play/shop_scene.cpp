@@ -8,6 +8,7 @@
 #include "firecrackers/placement_carrier.h"
 #include "firecrackers/selection_seams.h"
 #include "items/item_button.h"
+#include "items/item_counts_display.h"
 #include "level/button_game_names.h"
 #include "level/button_shop.h"
 #include "level/shop_controller.h"
@@ -51,6 +52,7 @@ constexpr std::array<ItemEntry, 8> kItems{{
 }};
 constexpr int kIconsPerEntry = 3;  // icons a quick run of purchases can have in flight at once
 constexpr float kCardGapX = 1.5f, kCardTopY = 0.5f, kCardGapY = 1.56f;
+constexpr Vec3 kOwnedAt{0.43f, 0.5f, -0.04f};  // the owned count, on the card's upper right corner
 
 Vec3 At(Vec2 p, float z = 0) {
     return {p.x, p.y, z};
@@ -134,7 +136,15 @@ GameObject* ClickMark(World& w, GameObject* parent, const char* name, Vec2 scale
     return mark;
 }
 
+// How many of each item the player owns, one badge a card.
+void OwnedCount(World& w, const Panel& p, Vec3 card, ItemCountsDisplay& counts) {
+    GameObject* badge = Sprite(w, "Owned", p.items, "hud.badge", card + kOwnedAt, kOrderIcon);
+    Handle<TextRenderer> count = Label(w, "Count", badge, {0, 0, -0.01f}, 14);
+    counts.lis_TextItem.push_back(count);
+}
+
 void BuildItemEntries(World& w, const Panel& p) {
+    auto* counts = p.items->AddComponent<ItemCountsDisplay>();
     for (size_t i = 0; i < kItems.size(); ++i) {
         const ItemEntry& e = kItems[i];
         const int column = static_cast<int>(i % 4), row = static_cast<int>(i / 4);
@@ -155,6 +165,7 @@ void BuildItemEntries(World& w, const Panel& p) {
         shop->flickerButtonShopGcoin = p.tabGlow;
         Label(w, "Name" + std::to_string(i + 1), p.items, c + Vec3{0, -0.33f, -0.02f}, 15)->text = e.name;
         PriceLine(w, p.items, c + Vec3{0, -0.58f, -0.02f}, std::to_string(SaveItem::GetPriceItem(e.item)));
+        OwnedCount(w, p, c, *counts);
     }
 }
 
@@ -197,6 +208,9 @@ void ConnectItemBar(ShopSeams& s) {
     };
     s.refreshItemCount = [](NameItem item) {
         if (ItemButton* button = BarButton(item)) button->DisplayText();
+    };
+    s.showOwnedCounts = [] {
+        if (ItemCountsDisplay* counts = ItemCountsDisplay::instance.Get()) counts->DisplayTextItem();
     };
 }
 

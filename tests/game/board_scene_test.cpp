@@ -3,13 +3,19 @@
 // figures per level, and a permanent upgrade spends Gcoin and raises every placed firecracker at
 // once, whatever else stands under the firecrackers' parent.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "firecrackers/firecracker.h"
 #include "firecrackers/information_board.h"
 #include "firecrackers/information_board_buttons.h"
 #include "firecrackers/menu_button_parameter.h"
 #include "firecrackers/placement_carrier.h"
+#include "level/button_game_names.h"
 #include "level/game_data.h"
+#include "level/pause_type.h"
+#include "platform/core/trace.h"
+#include "platform/render/sprite_renderer.h"
 #include "shop_test_fixture.h"
 
 namespace tf::shop_testing {
@@ -82,20 +88,42 @@ TEST_F(BoardScene, TheHudButtonOpensItOnTheFirecrackerPageOverThePausedLevelAndC
     EXPECT_TRUE(BoardPart("BoardFirecracker").activeSelf());
     EXPECT_FALSE(BoardPart("BoardEnemy").activeSelf());
     EXPECT_EQ(Text("BoardFirecracker/KindName"), "MINIGUN");
+    const auto* opener = world().Find("BtnShowBoardInformation")->GetComponent<SpriteRenderer>();
+    EXPECT_FALSE(opener->enabled()) << "the board's close button stands where the HUD button shows";
     TapBoard("CloseBoard");
     engine.RunFrames(40);
     EXPECT_FALSE(BoardInformation::IsShown());
     EXPECT_EQ(Scale(), 1);
+    EXPECT_TRUE(opener->enabled());
 }
 
-TEST_F(BoardScene, OnMapOneItsOwnButtonDoesNothingButTheSettingsRouteStillOpensIt) {
+// The settings panel's "Button_ShowInfor" is the board's way in on the first map. The board
+// opens over the panel, which keeps the pause: closing the board leaves the level paused until
+// the settings button closes the panel.
+TEST_F(BoardScene, OnMapOneItsOwnButtonDoesNothingButTheSettingsPanelsButtonOpensIt) {
     LoadWithGcoin(0, 1);
     TapPanel("BtnShowBoardInformation");
     engine.RunFrames(10);
     EXPECT_FALSE(BoardInformation::IsShown());
-    ButtonGame::instance->seams.showBoardInformation();
-    engine.RunFrames(10);
-    EXPECT_TRUE(BoardInformation::IsShown());
+
+    engine.RunFrames(180);  // the first map's hand hint has its turn before the controls answer
+    ButtonGame& game = *ButtonGame::instance;
+    Tap(ControlOnScreen(game.buttonSetting));
+    ASSERT_TRUE(game.isSetting);
+    engine.RunFrames(40);
+    TapPanel(ButtonEndGame::showInformation);
+    engine.RunFrames(40);
+    ASSERT_TRUE(BoardInformation::IsShown());
+    EXPECT_EQ(Text("BoardFirecracker/KindName"), "MINIGUN");
+    EXPECT_EQ(game.PauseOwnerType(), PauseType::buttonSetting);
+
+    TapBoard("CloseBoard");
+    engine.RunFrames(40);
+    EXPECT_FALSE(BoardInformation::IsShown());
+    EXPECT_TRUE(game.isSetting);
+    EXPECT_EQ(Scale(), 0) << "the settings panel still holds the pause";
+    Tap(ControlOnScreen(game.buttonSetting));
+    EXPECT_EQ(Scale(), 1);
 }
 
 TEST_F(BoardScene, TheEnemyPageShowsTheStoredBaseFiguresOfTheRowTapped) {
@@ -157,6 +185,27 @@ TEST_F(BoardScene, APermanentUpgradeCostsItsPriceAndRaisesEveryPlacedFirecracker
     Tap(OnScreen("Main Camera", minigun.gameObject()->position()));
     engine.RunFrames(40);
     EXPECT_EQ(MenuButtonParameter::instance->textDamageNumber->text, "19.32") << "the action menu shows it";
+}
+
+// The trace hears of each page as it comes into view, not of the page in view filled again.
+TEST_F(BoardScene, EachPageThatComesIntoViewIsReportedOnce) {
+    LoadWithGcoin(1500);
+    std::vector<std::string> pages;
+    trace::Subscription listening = trace::Listen([&](const trace::Event& e) {
+        if (e.name == "board") pages.push_back(e.Find("page")->ToJson());
+    });
+    OpenBoard();
+    TapBoard("BoardFirecracker/UpgradeFirecracker");
+    ASSERT_EQ(SaveItem::GetCoin(), 500);
+    TapBoard("FirecrackerRows/FirecrackerRow3");
+    TapBoard("TabEnemy");
+    TapBoard("EnemyList/EnemyRow2");
+    TapBoard("TabFirecracker");
+    TapBoard("CloseBoard");
+    engine.RunFrames(40);
+    OpenBoard();
+    EXPECT_EQ(pages, (std::vector<std::string>{"\"firecracker\"", "\"enemy\"", "\"firecracker\"",
+                                               "\"closed\"", "\"firecracker\""}));
 }
 
 TEST_F(BoardScene, TooLittleGcoinOpensTheShopOnItsGcoinTabAndBuysNothing) {

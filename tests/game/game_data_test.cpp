@@ -108,6 +108,26 @@ TEST_F(GameDataTest, EachUpgradeRaisesTheLevelByOneUpToFour) {
     EXPECT_NEAR(store().GetFloat("FireCrackerrrr4"), 1.32f, 1e-5);
 }
 
+// Single-precision sums of the steps drift (three steps of 0.15 make 1.4499999); what is stored
+// is the multiplier as a designer writes it.
+TEST_F(GameDataTest, TheStoredMultiplierIsTheSumAsWritten) {
+    struct Case {
+        int kind, upgrades;
+        float stored;
+    };
+    for (const Case& c : {Case{1, 3, 1.45f}, Case{1, 4, 1.6f}, Case{2, 3, 1.3f}, Case{4, 3, 1.24f},
+                          Case{4, 4, 1.32f}, Case{6, 2, 1.3f}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.upgrades << " upgrades");
+        store().SetFloat("FireCrackerrrr" + std::to_string(c.kind), 1);
+        for (int i = 0; i < c.upgrades; ++i) GameData::AddLevelFC(c.kind);
+        EXPECT_EQ(store().GetFloat("FireCrackerrrr" + std::to_string(c.kind)), c.stored);
+        EXPECT_EQ(GameData::GetLevelIndex(c.kind), c.upgrades);
+    }
+    store().SetFloat("FireCrackerrrr1", 1.4499999f);  // stored by an earlier version
+    GameData::AddLevelFC(1);
+    EXPECT_EQ(store().GetFloat("FireCrackerrrr1"), 1.6f);
+}
+
 TEST_F(GameDataTest, UpgradeBeyondTheTopLevelIsRefused) {
     for (int i = 0; i < 4; ++i) GameData::AddLevelFC(3);
     float top = GameData::GetLevelMultiplierFC(3);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "items/item_counts_display.h"
 #include "level/button_shop.h"
 #include "level/shop_entries.h"
 #include "platform/core/trace.h"
@@ -52,6 +53,33 @@ TEST_F(ShopScene, TheFirstTapMarksAnEntryAndEachFurtherTapBuysOne) {
     TapPanel(Entry(1));
     EXPECT_EQ(SaveItem::GetCoin(), 400);
     EXPECT_EQ(Count(1), 2);
+}
+
+// The cards' owned counts are read each time the shop opens, so an item used on the field since
+// the last visit shows there, and again after each purchase.
+TEST_F(ShopScene, EachCardShowsTheOwnedCountWhenTheShopOpensAndAfterAPurchase) {
+    ItemCountsDisplay::instance = nullptr;
+    WriteSetting(keys::ItemCount(NameItem::item3), 4);
+    LoadWithGcoin(1000);
+    auto owned = [](int item) {
+        return ItemCountsDisplay::instance->lis_TextItem.at(static_cast<size_t>(item - 1))->text;
+    };
+    OpenShop();
+    ASSERT_NE(ItemCountsDisplay::instance.Get(), nullptr);
+    ASSERT_EQ(ItemCountsDisplay::instance->lis_TextItem.size(), 8u) << "one count a card";
+    EXPECT_EQ(owned(1), "0");
+    EXPECT_EQ(owned(3), "4");
+    TapPanel(Entry(1));
+    TapPanel(Entry(1));
+    EXPECT_EQ(owned(1), "1");
+
+    TapPanel(ButtonShop::kClose);
+    Settle();
+    engine.RunFrames(30);  // the item bar, slid in by the shop, comes to rest
+    Tap(ButtonOnScreen("ItemButton3"));
+    ASSERT_EQ(Count(3), 3) << "the freeze was used on the field";
+    OpenShop();
+    EXPECT_EQ(owned(3), "3");
 }
 
 TEST_F(ShopScene, MovingTheMarkerAwayAndBackNeedsAFurtherTap) {

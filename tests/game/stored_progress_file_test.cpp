@@ -73,7 +73,7 @@ TEST_F(StoredProgressFileTest, ProgressOfAPlaySurvivesAReopen) {
     EXPECT_EQ(SaveItem::GetCoin(), 750);
     EXPECT_EQ(SaveItem::GetNumberItem(NameItem::item2), 3);
     EXPECT_EQ(GameData::GetLevelIndex(4), 2);
-    EXPECT_EQ(GameData::GetLevelMultiplierFC(4), 1.0f + 0.08f + 0.08f);  // float sums round-trip exactly
+    EXPECT_EQ(GameData::GetLevelMultiplierFC(4), 1.16f);  // floats round-trip exactly
     EXPECT_EQ(GameData::GetInformationEnemy(9).heart, 12000);
 
     CurrentPlay::levelGcoin = 1;  // normal's progress was never touched

@@ -106,7 +106,10 @@ def play(game, content, map_number, difficulty, key_suffix, seed, idle):
         if status is None or status == -signal.SIGXCPU:
             return head | {"error": f"stuck: no outcome after {PLAY_TIMEOUT} s or {PLAY_CPU_LIMIT} CPU seconds"}
         lines = [line for line in stdout.splitlines() if line.startswith("{")]
-        if status != 0 or not lines:
+        # A play the game held still (a lesson the bot cannot follow) ends "stalled" with status 1:
+        # an outcome, not a failure of the run.
+        stalled = status == 1 and lines and json.loads(lines[-1]).get("result") == "stalled"
+        if (status != 0 and not stalled) or not lines:
             tail = (stderr.strip().splitlines() or ["no output"])[-1]
             return head | {"error": f"status {status}: {tail}"}
         return json.loads(lines[-1]) | head
@@ -177,7 +180,8 @@ def idle_table(maps):
             if p.get("error"):
                 rows.append(f"| {m} | {p['error']} | - | - | - |")
             else:
-                rows.append(f"| {m} | {p['result']} | {p['hearts']} | {p['waves']} | {p['gameSeconds']:.0f} |")
+                held = f" (held by {p['pausedBy']})" if p.get("pausedBy") else ""
+                rows.append(f"| {m} | {p['result']}{held} | {p['hearts']} | {p['waves']} | {p['gameSeconds']:.0f} |")
     return rows
 
 

@@ -4,14 +4,6 @@
 # for tallowfort, e.g. --trace t.jsonl]. TALLOWFORT names the executable; by default the release
 # build is set up and built first.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# -ge 1 ] || { echo "usage: tools/script.sh SCRIPT.json [tallowfort options]" >&2; exit 2; }
-script="$1"
-shift
-if [ -z "${TALLOWFORT:-}" ]; then
-  "$root/tools/setup.sh" release >/dev/null
-  TALLOWFORT="$root/build/release/tallowfort"
-fi
-data="$(mktemp -d)"
+source "$(dirname "$0")/script_start.sh"
 trap 'rm -rf "$data"' EXIT
 "$TALLOWFORT" --headless --script "$script" --data-dir "$data" "$@"

@@ -40,6 +40,7 @@ namespace {
 constexpr int kKinds = 6;
 constexpr int kMap = 7;
 constexpr int kExtraMoney = 2000;
+constexpr float kWholeYard = 10;               // a reach that takes in every enemy of the yard
 constexpr long long kMaxFrames = 60 * 60 * 6;  // six minutes of play at most
 
 struct Seen {
@@ -176,9 +177,10 @@ TEST_F(ScriptedPlayTest, TheBotBuildsEveryKindUpgradesAimsAndFiresAHellfire) {
 }
 
 // A hellfire cannon the bot drops stops the game the first time it is charged, under a hand that
-// shows the way (tap the cannon, then its hellfire button; a tap on any other firecracker is
-// refused meanwhile). The bot follows the hand, so its play goes on instead of standing still under
-// that pause for good.
+// shows the way (tap the cannon, then its hellfire button); a tap on any other firecracker is
+// refused meanwhile. When the lesson comes, the other firecrackers get their hellfires ready with
+// the crowd in their reach (the bot would reach for those first, as on the maps where it stood
+// still for good); the bot still follows the hand, and its play goes on.
 TEST_F(ScriptedPlayTest, TheBotFiresItsHellfireCannonAsItsFirstUseHandShows) {
     World& world = engine.world();
     PlaySceneOptions yard;
@@ -200,6 +202,14 @@ TEST_F(ScriptedPlayTest, TheBotFiresItsHellfireCannonAsItsFirstUseHandShows) {
     while (ReadSetting(keys::FirstItem6()) == 0 && world.time().frameCount() < kMaxFrames &&
            bot->result().empty()) {
         engine.RunFrame();
+        if (!shown && lessonShows()) {
+            for (Firecracker* fc : Placed()) {
+                if (fc->gameObject()->GetComponent<HellfireCannon>()) continue;
+                fc->hellFire = 100;
+                fc->isUpgrading = false;
+                fc->sphereGunPerLevel[static_cast<size_t>(fc->levelIndex)] = kWholeYard;
+            }
+        }
         shown |= lessonShows();
     }
     EXPECT_TRUE(shown) << "the cannon went down and its lesson began";
